@@ -1,0 +1,24 @@
+# One static library per source folder, named after it; callers state its links.
+function(stuntline_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+function(stuntline_library name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT sources)
+    # A folder whose first source is still to come.
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  stuntline_warnings(${name})
+endfunction()
+
+# Component libraries register their types from static initialisers, which a plain static link would drop
+# when nothing names the type in code; executables take every object of those libraries.
+function(stuntline_link_components target)
+  foreach(lib IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE ${lib})
+    target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
+  endforeach()
+endfunction()

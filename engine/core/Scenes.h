@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/BuildProfile.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class LoadSceneMode { Single, Additive };
+
+// The loaded scenes, the kept-alive scene and the loads in flight. A load builds the scene's objects
+// dormant and brings them to life at the start of a later frame.
+class Scenes {
+public:
+    // Builds the objects of `scene` (from scene.path()) without running them; false with a message on failure.
+    using Builder = std::function<bool(Scene& scene, std::string& error)>;
+
+    Scenes();
+    ~Scenes();
+
+    void setProfile(BuildProfile profile) { profile_ = std::move(profile); }
+    const BuildProfile& profile() const { return profile_; }
+    void setBuilder(Builder builder) { builder_ = std::move(builder); }
+
+    // Applied at the start of the next frame. False (with an error logged) for an unknown scene or a bad file.
+    bool loadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    bool loadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> unloadSceneAsync(const std::string& name);
+    // Loads a scene file that is not in the build profile (tests, tools).
+    bool loadSceneFile(const std::string& path, LoadSceneMode mode = LoadSceneMode::Single);
+
+    Scene& activeScene() const { return *active_; }
+    Scene* activeScenePointer() const { return active_; }
+    bool setActiveScene(Scene& scene);
+    Scene* sceneByName(const std::string& name) const;
+    int sceneCount() const { return static_cast<int>(loaded_.size()); }
+    Scene* sceneAt(int index) const;
+    Scene& keptAliveScene() const { return *keptAlive_; }
+
+    // Start of frame: advance loads in flight and apply the completed ones.
+    void beginFrame();
+
+    // Raised once a loaded scene's objects have woken.
+    Event<Scene&, LoadSceneMode> sceneLoaded;
+    Event<Scene&> sceneUnloaded;
+
+private:
+    struct Load {
+        std::shared_ptr<AsyncOperation> operation;
+        std::unique_ptr<Scene> scene;
+        LoadSceneMode mode;
+        bool built = false;
+    };
+    std::shared_ptr<AsyncOperation> request(int buildIndex, const std::string& name, const std::string& path,
+                                            LoadSceneMode mode, bool immediate);
+    bool resolve(const std::string& name, int& index, std::string& path) const;
+    bool build(Load& load);
+    void activate(Load& load);
+    void unload(Scene& scene);
+
+    BuildProfile profile_;
+    Builder builder_;
+    std::vector<std::unique_ptr<Scene>> loaded_;
+    std::unique_ptr<Scene> keptAlive_;
+    Scene* active_ = nullptr;
+    std::vector<Load> loads_;
+    int nextHandle_ = 1;
+};

@@ -1,0 +1,70 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+#include <string>
+#include <vector>
+
+// Position, rotation and scale of an object, relative to its parent; the hierarchy lives here.
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 position() const;
+    void setPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void setRotation(const Quaternion& q);
+    Vector3 eulerAngles() const;
+    void setEulerAngles(const Vector3& degrees);
+    Vector3 lossyScale() const;
+    void setPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vectors::forward; }
+    Vector3 right() const { return rotation() * Vectors::right; }
+    Vector3 up() const { return rotation() * Vectors::up; }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 transformPoint(const Vector3& p) const;
+    Vector3 inverseTransformPoint(const Vector3& p) const;
+    Vector3 transformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 inverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+
+    void translate(const Vector3& delta, bool inWorldSpace = false);
+    void rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
+    void lookAt(const Vector3& worldPoint, const Vector3& worldUp = Vectors::up);
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose by default; with false the local values are kept instead.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* getChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A child by name, or a path of names separated by '/'.
+    Transform* find(const std::string& path) const;
+    bool isChildOf(const Transform& ancestor) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(childCount()); }
+    void detachChildren();
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void unlinkFromParent();
+
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};

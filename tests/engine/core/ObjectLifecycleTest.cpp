@@ -1,0 +1,5 @@
+#include "tests/support/Probe.h"
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+TEST(Dummy, Builds) { TestRuntime rt; rt.stepFrames(1); }
