@@ -8,6 +8,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Runtime.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -87,7 +88,8 @@ GameObject* SceneReader::readObject(const Value& entry, GameObject* parent) {
     if (!object) return nullptr;
     objectPath_ = object->path();
     readObjectKeys(entry, *object);
-    if (const Value* components = entry.find("components")) readComponents(*components, *object);
+    if (const Value* components = entry.find("components"))
+        readComponents(*components, *object, entry.find("prefab") != nullptr);
     if (const Value* children = entry.find("children")) {
         if (!children->isList()) error(*children, "children must be a list");
         for (const Value& child : children->items()) readObject(child, object);
@@ -149,30 +151,47 @@ void SceneReader::readObjectKeys(const Value& entry, GameObject& object) {
     field_.clear();
 }
 
-void SceneReader::readComponents(const Value& list, GameObject& object) {
+void SceneReader::readComponents(const Value& list, GameObject& object, bool fromPrefab) {
     if (!list.isList()) {
         error(list, "components must be a list");
         return;
     }
-    for (const Value& entry : list.items()) readComponent(entry, object);
+    std::map<std::string, int> seen;
+    for (const Value& entry : list.items()) {
+        const Value* type = entry.find("type");
+        if (!entry.isMap() || !type || !type->isScalar()) {
+            error(entry, "a component needs a type");
+            continue;
+        }
+        readComponent(entry, type->text(), seen[type->text()]++, object, fromPrefab);
+    }
 }
 
-void SceneReader::readComponent(const Value& entry, GameObject& object) {
-    const Value* type = entry.find("type");
-    if (!entry.isMap() || !type || !type->isScalar()) {
-        error(entry, "a component needs a type");
-        return;
+namespace {
+
+Component* nthOfType(const GameObject& object, const std::string& typeName, int n) {
+    for (const auto& c : object.components()) {
+        const TypeInfo* info = TypeRegistry::of(*c);
+        if (info && info->name == typeName && n-- == 0) return c.get();
     }
-    const TypeInfo* info = TypeRegistry::byName(type->text());
+    return nullptr;
+}
+
+}  // namespace
+
+void SceneReader::readComponent(const Value& entry, const std::string& typeName, int ordinal, GameObject& object,
+                                bool fromPrefab) {
+    const TypeInfo* info = TypeRegistry::byName(typeName);
     if (!info) {
-        error(*type, "unknown component '" + type->text() + "'");
+        error(*entry.find("type"), "unknown component '" + typeName + "'");
         return;
     }
-    // A prefab instance's entry sets fields on the component it already has, the transform included.
-    Component* component = object.componentOfType(type->text());
+    // Every object has its transform; a prefab instance's entries set fields on the components it has.
+    const bool isTransform = typeName == "Transform" || typeName == "RectTransform";
+    Component* component = isTransform || fromPrefab ? nthOfType(object, typeName, ordinal) : nullptr;
     if (!component) {
-        if (!info->factory) {
-            error(*type, "the component '" + type->text() + "' cannot be added in a scene file");
+        if (!info->factory || isTransform) {
+            error(*entry.find("type"), "the component '" + typeName + "' cannot be added in a scene file");
             return;
         }
         component = object.addComponent(info->factory());

@@ -37,8 +37,9 @@ private:
     GameObject* readObject(const Value& entry, GameObject* parent);
     GameObject* makeObject(const Value& entry, GameObject* parent);
     void readObjectKeys(const Value& entry, GameObject& object);
-    void readComponents(const Value& list, GameObject& object);
-    void readComponent(const Value& entry, GameObject& object);
+    void readComponents(const Value& list, GameObject& object, bool fromPrefab);
+    void readComponent(const Value& entry, const std::string& typeName, int ordinal, GameObject& object,
+                       bool fromPrefab);
     void readFields(const Value& entry, Component& component);
     void resolveReferences();
     GameObject* lookup(const Value& reference, std::string& componentType, std::string& why);

@@ -31,7 +31,7 @@ TestRuntime::TestRuntime(Options options) : dataDir_(makeTempDir()) {
     Application::Settings settings;
     settings.persistentDataPath = dataDir_ + "/data";
     settings.streamingAssetsPath = sourcePath("assets/StreamingAssets");
-    settings.dataPath = sourcePath("assets");
+    settings.dataPath = sourcePath(options.assetsDir);
     settings.platform = options.platform;
     Application::configure(settings);
     runtime_ = std::make_unique<Runtime>(std::make_unique<FixedStepClock>(options.frameStep));

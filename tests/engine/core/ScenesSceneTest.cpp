@@ -1,0 +1,98 @@
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "tests/support/Probe.h"
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TestRuntime::Options fixtures() {
+    TestRuntime::Options o;
+    o.assetsDir = "tests/fixtures";
+    return o;
+}
+
+class Scenes_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rt.useProfile("tests/fixtures/profiles/test.yaml"));
+        ASSERT_TRUE(SceneManager::loadScene("First"));
+        rt.stepFrames(1);
+    }
+    TestRuntime rt{fixtures()};
+};
+
+}  // namespace
+
+TEST_F(Scenes_, AsyncLoadProgressesToNineTenthsThenCompletesOnALaterFrame) {
+    auto op = SceneManager::loadSceneAsync("Second");
+    ASSERT_TRUE(op);
+    std::vector<float> progress{op->progress()};
+    while (!op->isDone() && progress.size() < 20) {
+        rt.stepFrames(1);
+        progress.push_back(op->progress());
+        if (!op->isDone()) {
+            EXPECT_NE(GameObject::find("FirstRoot"), nullptr);
+        }
+    }
+    ASSERT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    for (size_t i = 1; i + 1 < progress.size(); ++i) {
+        EXPECT_GE(progress[i], progress[i - 1]);
+        EXPECT_LE(progress[i], 0.9f);
+    }
+    EXPECT_FLOAT_EQ(progress[progress.size() - 2], 0.9f);
+    EXPECT_EQ(SceneManager::getActiveScene().name(), "Second");
+    EXPECT_EQ(GameObject::find("FirstRoot"), nullptr);
+    EXPECT_EQ(Probe::hooksOf("first").back(), "OnDestroy");
+}
+
+TEST_F(Scenes_, ActivationWaitsWhileItIsHeldBack) {
+    auto op = SceneManager::loadSceneAsync(1);
+    op->allowSceneActivation = false;
+    rt.stepFrames(10);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    op->allowSceneActivation = true;
+    rt.stepFrames(1);
+    EXPECT_TRUE(op->isDone());
+}
+
+TEST_F(Scenes_, AdditiveLoadKeepsTheCurrentSceneAndTheLevelClock) {
+    rt.stepSeconds(1.0);
+    SceneManager::loadScene("Second", LoadSceneMode::Additive);
+    rt.stepFrames(1);
+    EXPECT_NE(GameObject::find("FirstRoot"), nullptr);
+    EXPECT_NE(GameObject::find("SecondRoot"), nullptr);
+    EXPECT_EQ(SceneManager::getActiveScene().name(), "First");
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_GT(Time::timeSinceLevelLoad(), 1.0f);
+    SceneManager::unloadSceneAsync("Second");
+    EXPECT_EQ(GameObject::find("SecondRoot"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(Scenes_, ASingleLoadResetsTheLevelClockAndKeptAliveObjectsSurvive) {
+    GameObject* keeper = rt.make("Keeper");
+    Object::dontDestroyOnLoad(keeper);
+    rt.stepSeconds(1.0);
+    SceneManager::loadScene("Second");
+    rt.stepFrames(1);
+    EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.0f, 1e-6f);
+    EXPECT_EQ(GameObject::find("Keeper"), keeper);
+    EXPECT_EQ(keeper->scene(), &rt.runtime().scenes().keptAliveScene());
+    EXPECT_EQ(SceneManager::getActiveScene().buildIndex(), 1);
+}
+
+TEST_F(Scenes_, UnknownOrBrokenScenesLogAnErrorAndLeaveTheCurrentSceneAlone) {
+    EXPECT_FALSE(SceneManager::loadScene("Nowhere"));
+    EXPECT_FALSE(SceneManager::loadScene(17));
+    EXPECT_FALSE(SceneManager::loadScene("Broken"));
+    rt.stepFrames(2);
+    EXPECT_EQ(SceneManager::getActiveScene().name(), "First");
+    EXPECT_NE(GameObject::find("FirstRoot"), nullptr);
+    EXPECT_EQ(rt.log().count(LogLevel::Error), 3);
+    EXPECT_TRUE(rt.log().contains("bad_type.yaml"));
+}
