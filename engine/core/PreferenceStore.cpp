@@ -97,7 +97,12 @@ std::optional<PreferenceStore::Value> columnValue(sqlite3_stmt* statement, int t
     return std::nullopt;
 }
 
-std::string quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string quoted(std::string_view key) {
+    std::string q;
+    q.reserve(key.size() + 2);
+    q.append(1, '"').append(key).append(1, '"');
+    return q;
+}
 
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);

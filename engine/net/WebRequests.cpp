@@ -1,0 +1,71 @@
+#include "engine/net/WebRequests.h"
+
+#include "engine/net/CurlMulti.h"
+#include "engine/net/WebTransfer.h"
+#include "engine/net/WebUrl.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char abortedError[] = "Request aborted";
+
+}  // namespace
+
+WebRequests::WebRequests() : WebRequests(WebRequestSettings{}) {}
+
+WebRequests::WebRequests(WebRequestSettings settings)
+    : settings_(settings), multi_(std::make_unique<CurlMulti>()) {}
+
+WebRequests::~WebRequests() {
+    for (auto& transfer : transfers_) {
+        multi_->remove(transfer->handle());
+        transfer->request().failNetwork(abortedError);
+    }
+    transfers_.clear();
+}
+
+void WebRequests::start(std::shared_ptr<WebRequest> request) {
+    const WebUrl url = WebUrl::resolve(request->url());
+    if (!url.error.empty()) {
+        request->failNetwork(url.error);
+        return;
+    }
+    auto transfer = std::make_unique<WebTransfer>(request, url.transferUrl, settings_);
+    if (!multi_->add(transfer->handle())) {
+        request->failNetwork("Cannot start the request");
+        return;
+    }
+    request->owner_ = this;
+    transfers_.push_back(std::move(transfer));
+}
+
+void WebRequests::abort(WebRequest& request) {
+    const auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                                 [&request](const auto& t) { return &t->request() == &request; });
+    if (it == transfers_.end()) return;
+    // Released at the end of this call, with the last hold on the request that the transfer may have.
+    const std::unique_ptr<WebTransfer> transfer = std::move(*it);
+    transfers_.erase(it);
+    multi_->remove(transfer->handle());
+    request.failNetwork(abortedError);
+}
+
+void WebRequests::beforeUpdate() {
+    if (transfers_.empty()) return;
+    multi_->perform();
+    finishEnded();
+    for (auto& transfer : transfers_) transfer->updateProgress();
+}
+
+void WebRequests::finishEnded() {
+    CurlMulti::Ended ended;
+    while (multi_->nextEnded(ended)) {
+        const auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                                     [&ended](const auto& t) { return t->handle() == ended.transfer; });
+        if (it == transfers_.end()) continue;
+        multi_->remove(ended.transfer);
+        (*it)->finish(ended.result);
+        transfers_.erase(it);
+    }
+}
