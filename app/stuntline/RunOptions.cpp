@@ -1,0 +1,41 @@
+#include "app/stuntline/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
+    CLI::App app{"Stuntline, a motorbike stunt game. With no options it opens a window when a display is present,\n"
+                 "and otherwise runs a headless demo that prints a summary."};
+    app.add_option("--flow", o.flow, "which menus and rides to run")->check(CLI::IsMember({"panel", "framework"}));
+    app.add_option("--scene", o.scene, "start in this scene (name or build index)");
+    app.add_flag("--headless", o.headless, "run without a window, on a fixed frame step");
+    app.add_flag("--autoplay", o.autoplay, "let the autopilot ride");
+    app.add_flag("--keep-going", o.keepGoing, "with --autoplay, do not stop after the first ride");
+    app.add_option("--input", o.inputFile, "a scripted input file")->check(CLI::ExistingFile);
+    app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
+    app.add_option("--seconds", o.seconds, "stop after S seconds of unscaled time")->check(CLI::PositiveNumber);
+    app.add_option("--fps", o.fps, "frames per second of the headless clock")->check(CLI::Range(1, 1000));
+    app.add_option("--screenshot-dir", o.screenshotDir, "write screenshots here");
+    app.add_option("--screenshot-every", o.screenshotEvery, "seconds between screenshots")->check(CLI::PositiveNumber);
+    app.add_option("--report", o.reportFile, "write a JSON report to FILE, or - for stdout");
+    app.add_option("--data-dir", o.dataDir, "the persistent-data folder");
+    app.add_option("--platform", o.platform, "the platform profile")->check(CLI::IsMember({"android", "desktop"}));
+    app.add_option("--ads-sandbox", o.adsSandbox, "the sandbox ad networks' profile")->check(CLI::ExistingFile);
+    app.add_option("--seed", o.seed, "seed of everything random");
+    app.add_option("--log-level", o.logLevel, "info, warning or error")
+        ->check(CLI::IsMember({"info", "warning", "error"}));
+    app.add_option("--mode", o.mode, "scene1: the game mode")->check(CLI::Range(1, 2));
+    app.add_option("--level", o.level, "scene1: the level")->check(CLI::Range(1, 10));
+    app.add_option("--bike", o.bike, "scene1: the bike")->check(CLI::NonNegativeNumber);
+    app.add_option("--rider", o.rider, "scene1: the rider")->check(CLI::IsMember({"male", "female"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "stuntline: " << e.what() << "\n(see stuntline --help)\n";
+        return 2;
+    }
+    return std::nullopt;
+}

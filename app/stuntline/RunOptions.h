@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The game's command line.
+struct RunOptions {
+    std::string flow;          // panel | framework; empty: the default job
+    std::string scene;         // a name or a build index
+    bool headless = false;
+    bool autoplay = false;
+    bool keepGoing = false;
+    std::string inputFile;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    int fps = 60;
+    std::string screenshotDir;
+    double screenshotEvery = 0.0;
+    std::string reportFile;    // "-" is stdout
+    std::string dataDir;
+    std::string platform = "android";
+    std::string adsSandbox;
+    unsigned seed = 1;
+    std::string logLevel = "info";
+    std::optional<int> mode, level, bike;
+    std::string rider;
+
+    // Parses argv; returns an exit code to leave with at once (0 after --help, 2 on bad usage), or nothing.
+    static std::optional<int> parse(int argc, char** argv, RunOptions& out);
+};

@@ -1,0 +1,49 @@
+#include "app/stuntline/RunReport.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+RunReport::RunReport(Scenes& scenes) : source_(scenes) {
+    source_.sceneLoaded.subscribe(this, &RunReport::onSceneLoaded);
+}
+
+RunReport::~RunReport() { source_.sceneLoaded.unsubscribe(this, &RunReport::onSceneLoaded); }
+
+void RunReport::onSceneLoaded(Scene& scene, LoadSceneMode mode) {
+    scenes_.push_back({{"name", scene.name()},
+                       {"index", scene.buildIndex()},
+                       {"time", std::round(Time::realtimeExact() * 1000.0) / 1000.0},
+                       {"additive", mode == LoadSceneMode::Additive}});
+}
+
+nlohmann::json RunReport::toJson() const {
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const auto& entry : PlayerPrefs::store().all())
+        std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
+    return {{"scenes", scenes_},
+            {"rides", nlohmann::json::array()},
+            {"prefs", prefs},
+            {"analytics", nlohmann::json::array()},
+            {"errors", Debug::errorCount()}};
+}
+
+bool RunReport::write(const std::string& target, std::string& error) const {
+    const std::string text = toJson().dump(2);
+    if (target == "-") {
+        std::cout << text << "\n";
+        return true;
+    }
+    std::ofstream out(target, std::ios::trunc);
+    out << text << "\n";
+    if (!out) {
+        error = "cannot write the report to " + target;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Scenes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+// What a run did, as the --report JSON object: the scenes visited, the preferences at exit, the errors logged.
+class RunReport {
+public:
+    explicit RunReport(Scenes& scenes);
+    ~RunReport();
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+
+    nlohmann::json toJson() const;
+    // "-" writes to stdout. False with a message when the file cannot be written.
+    bool write(const std::string& target, std::string& error) const;
+    const std::vector<nlohmann::json>& scenesVisited() const { return scenes_; }
+
+private:
+    void onSceneLoaded(Scene& scene, LoadSceneMode mode);
+
+    Scenes& source_;
+    std::vector<nlohmann::json> scenes_;
+};
