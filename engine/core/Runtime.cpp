@@ -84,6 +84,10 @@ void Runtime::advanceTime() {
     ++t.frameCount;
 }
 
+void Runtime::moduleAlreadyInstalled(const char* type) {
+    Debug::logError(std::string("An engine module of type ") + type + " is already running; install modules first");
+}
+
 void Runtime::levelLoaded() { Time::state().levelLoadTime = Time::state().time; }
 
 void Runtime::runStarts() {

@@ -67,8 +67,13 @@ public:
         if (M* m = findModule<M>()) return *m;
         return addModule(std::make_unique<M>());
     }
+    // Installs a configured module; one of that type already running is kept and the new one dropped.
     template <class M>
     M& addModule(std::unique_ptr<M> module) {
+        if (M* existing = findModule<M>()) {
+            moduleAlreadyInstalled(typeid(M).name());
+            return *existing;
+        }
         M& m = *module;
         modulesByType_[typeid(M)] = &m;
         modules_.push_back(std::move(module));
@@ -81,6 +86,7 @@ public:
     void levelLoaded();
 
 private:
+    static void moduleAlreadyInstalled(const char* type);
     void advanceTime();
     void runStarts();
     void runFixedSteps();
