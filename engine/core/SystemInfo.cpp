@@ -1,0 +1,6 @@
+#include "engine/core/SystemInfo.h"
+
+SystemInfo::Settings& SystemInfo::settings() {
+    static Settings s;
+    return s;
+}
