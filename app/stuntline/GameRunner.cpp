@@ -6,6 +6,7 @@
 #include "engine/assets/SceneReader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -71,6 +72,7 @@ bool GameRunner::configure(std::string& error) {
         options_.dataDir.empty() ? Application::defaultPersistentDataPath() : options_.dataDir;
     settings.platform = options_.platform == "desktop" ? RuntimePlatform::Desktop : RuntimePlatform::Android;
     Application::configure(settings);
+    Random::initState(options_.seed);
 
     // The renderer is not in yet, so every run uses the headless clock.
     runtime_ = std::make_unique<Runtime>(std::make_unique<FixedStepClock>(1.0 / options_.fps));

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* getComponentInParent() const;
+
+    // Calls a reflected method by name; false when this type has no such method.
+    bool callMethod(const std::string& method, const Value& argument);
+    bool callMethod(const std::string& method);
 
     // Whether the component itself is switched on; components without a switch are always on.
     virtual bool isSwitchedOn() const { return true; }

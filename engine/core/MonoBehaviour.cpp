@@ -33,15 +33,6 @@ bool MonoBehaviour::isInvoking(const std::string& method) const {
     return Runtime::current().invokes().isInvoking(*this, method);
 }
 
-bool MonoBehaviour::callMethod(const std::string& method, const Value& argument) {
-    const TypeInfo* type = TypeRegistry::of(*this);
-    const MethodInfo* m = type ? type->method(method) : nullptr;
-    if (!m) return false;
-    if (!m->call(type->fromComponent(this), argument))
-        Debug::logError("Method " + type->name + "." + method + " can't take the argument " + argument.describe());
-    return true;
-}
-
 void MonoBehaviour::engineAwake() { Awake(); }
 
 void MonoBehaviour::engineEnable() {

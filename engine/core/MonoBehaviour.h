@@ -30,9 +30,6 @@ public:
     bool isInvoking() const;
     bool isInvoking(const std::string& method) const;
 
-    // Calls a reflected method by name; false when this type has no such method.
-    bool callMethod(const std::string& method, const Value& argument = {});
-
     // Hooks; the engine calls them in the order of the frame.
     virtual void Awake() {}
     virtual void OnEnable() {}

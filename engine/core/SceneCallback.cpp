@@ -1,7 +1,7 @@
 #include "engine/core/SceneCallback.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/core/GameObject.h"
 
 void SceneCallback::invoke() const {
     // Copied: a call may rebind the list (or destroy its owner).
@@ -11,9 +11,8 @@ void SceneCallback::invoke() const {
         if (!target) continue;
         bool called = false;
         for (const auto& c : target->components()) {
-            auto* b = dynamic_cast<MonoBehaviour*>(c.get());
-            if (!b || (!call.component.empty() && target->componentOfType(call.component) != b)) continue;
-            if ((called = b->callMethod(call.method, call.argument))) break;
+            if (!call.component.empty() && target->componentOfType(call.component) != c.get()) continue;
+            if ((called = c->callMethod(call.method, call.argument))) break;
         }
         if (!called) Debug::logError("Callback '" + call.method + "' has no receiver on '" + target->path() + "'");
     }
