@@ -1,0 +1,6 @@
+#include "game/ride/KivHelper.h"
+
+Routine KivHelper::waitThenCallback(float seconds, std::function<void()> callback) {
+    co_await WaitForSeconds{seconds};
+    callback();
+}
