@@ -21,6 +21,8 @@ std::array<std::string, 32>& layers() {
     return names;
 }
 
+const ClassState::Registrar reset{[] { layers() = builtInLayers(); }};
+
 }  // namespace
 
 int LayerMask::nameToLayer(const std::string& name) {

@@ -37,6 +37,21 @@ struct RoutineWait {
     std::function<bool()> condition;
 };
 
+namespace detail {
+
+// Suspends the routine with `wait` in its slot.
+struct WaitAwaiter {
+    RoutineWait& slot;
+    RoutineWait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) { slot = std::move(wait); }
+    void await_resume() const noexcept {}
+};
+
+RoutineWait makeWait(RoutineWait::Kind kind, double until = 0.0, std::function<bool()> condition = {});
+
+}  // namespace detail
+
 // A resumable routine: `Routine blink() { co_await WaitForSeconds{0.3f}; ... }`. It starts suspended;
 // MonoBehaviour::startCoroutine runs it to its first wait. Awaiting another routine runs that one
 // to completion first, resuming the caller in the frame it ends.
@@ -53,20 +68,20 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        auto await_transform(WaitForNextFrame);
-        auto await_transform(WaitForEndOfFrame);
-        auto await_transform(WaitForSeconds w);
-        auto await_transform(WaitForSecondsRealtime w);
-        auto await_transform(WaitUntil w);
-        auto await_transform(WaitWhile w);
+        detail::WaitAwaiter await_transform(WaitForNextFrame);
+        detail::WaitAwaiter await_transform(WaitForEndOfFrame);
+        detail::WaitAwaiter await_transform(WaitForSeconds w);
+        detail::WaitAwaiter await_transform(WaitForSecondsRealtime w);
+        detail::WaitAwaiter await_transform(WaitUntil w);
+        detail::WaitAwaiter await_transform(WaitWhile w);
         auto await_transform(Routine&& child);
         auto await_transform(Routine& child);
         template <Completable T>
-        auto await_transform(const T& operation) {
+        detail::WaitAwaiter await_transform(const T& operation) {
             return await_transform(WaitUntil{[&operation] { return operation.isDone(); }});
         }
         template <Completable T>
-        auto await_transform(std::shared_ptr<T> operation) {
+        detail::WaitAwaiter await_transform(std::shared_ptr<T> operation) {
             return await_transform(WaitUntil{[operation] { return operation->isDone(); }});
         }
     };
@@ -91,14 +106,6 @@ private:
 
 namespace detail {
 
-struct WaitAwaiter {
-    Routine::promise_type& promise;
-    RoutineWait wait;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) { promise.wait = std::move(wait); }
-    void await_resume() const noexcept {}
-};
-
 struct ChildAwaiter {
     Routine::promise_type& promise;
     Routine child;
@@ -107,26 +114,24 @@ struct ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-RoutineWait makeWait(RoutineWait::Kind kind, double until = 0.0, std::function<bool()> condition = {});
-
 }  // namespace detail
 
-inline auto Routine::promise_type::await_transform(WaitForNextFrame) {
-    return detail::WaitAwaiter{*this, detail::makeWait(RoutineWait::Kind::NextFrame)};
+inline detail::WaitAwaiter Routine::promise_type::await_transform(WaitForNextFrame) {
+    return detail::WaitAwaiter{wait, detail::makeWait(RoutineWait::Kind::NextFrame)};
 }
-inline auto Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    return detail::WaitAwaiter{*this, detail::makeWait(RoutineWait::Kind::EndOfFrame)};
+inline detail::WaitAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return detail::WaitAwaiter{wait, detail::makeWait(RoutineWait::Kind::EndOfFrame)};
 }
-inline auto Routine::promise_type::await_transform(WaitForSeconds w) {
-    return detail::WaitAwaiter{*this, detail::makeWait(RoutineWait::Kind::ScaledTime, w.seconds)};
+inline detail::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+    return detail::WaitAwaiter{wait, detail::makeWait(RoutineWait::Kind::ScaledTime, w.seconds)};
 }
-inline auto Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    return detail::WaitAwaiter{*this, detail::makeWait(RoutineWait::Kind::RealTime, w.seconds)};
+inline detail::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+    return detail::WaitAwaiter{wait, detail::makeWait(RoutineWait::Kind::RealTime, w.seconds)};
 }
-inline auto Routine::promise_type::await_transform(WaitUntil w) {
-    return detail::WaitAwaiter{*this, detail::makeWait(RoutineWait::Kind::Condition, 0.0, std::move(w.condition))};
+inline detail::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+    return detail::WaitAwaiter{wait, detail::makeWait(RoutineWait::Kind::Condition, 0.0, std::move(w.condition))};
 }
-inline auto Routine::promise_type::await_transform(WaitWhile w) {
+inline detail::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
     return await_transform(WaitUntil{[c = std::move(w.condition)] { return !c(); }});
 }
 inline auto Routine::promise_type::await_transform(Routine&& child) {

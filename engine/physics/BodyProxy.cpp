@@ -58,8 +58,7 @@ BodyProxy::BodyProxy(Rigidbody& owner, BulletWorld& bullet)
 BodyProxy::~BodyProxy() { leaveWorld(); }
 
 BodyProxy* BodyProxy::ofObject(const btCollisionObject* object) {
-    return object && object->getUserIndex() == objectTag ? static_cast<BodyProxy*>(object->getUserPointer())
-                                                         : nullptr;
+    return object && object->getUserIndex() == objectTag ? static_cast<BodyProxy*>(object->getUserPointer()) : nullptr;
 }
 
 int BodyProxy::depth() const {
@@ -110,6 +109,7 @@ void BodyProxy::rebuild() {
 
 void BodyProxy::leaveWorld() {
     if (!inWorld_) return;
+    bullet_.wakeTouching(*body_);
     bullet_.dynamics().removeRigidBody(body_.get());
     inWorld_ = false;
 }
@@ -141,25 +141,31 @@ btVector3 BodyProxy::inertia() const {
     float volume = 0.0f;
     for (const ColliderProxy* c : children_) volume += c->bulletShape().volume();
     if (!compound_ || volume <= 0.0f) return btVector3(1, 1, 1) * (mass / 6.0f);
+    // Each child's share by volume, turned into the body's axes and moved to the centre of mass; the
+    // products of inertia are dropped so that the principal axes stay the body's own.
     btVector3 total(0, 0, 0);
     for (int i = 0; i < compound_->getNumChildShapes(); ++i) {
         const ColliderProxy* c = ColliderProxy::ofShape(compound_->getChildShape(i));
         const float m = mass * c->bulletShape().volume() / volume;
         const btTransform& t = compound_->getChildTransform(i);
-        btVector3 local(0, 0, 0);
-        if (c->bulletShape().isMesh()) {
-            btVector3 min, max;
-            c->shape().getAabb(btTransform::getIdentity(), min, max);
-            const btVector3 e = max - min;
-            local = btVector3(e.y() * e.y() + e.z() * e.z(), e.x() * e.x() + e.z() * e.z(),
-                              e.x() * e.x() + e.y() * e.y()) * (m / 12.0f);
-        } else {
-            c->shape().calculateLocalInertia(m, local);
-        }
         const btVector3 d = t.getOrigin();
-        total += rotatedDiagonal(t.getBasis(), local) + (btVector3(1, 1, 1) * d.length2() - d * d) * m;
+        total += rotatedDiagonal(t.getBasis(), childInertia(*c, m)) + (btVector3(1, 1, 1) * d.length2() - d * d) * m;
     }
     return total;
+}
+
+btVector3 BodyProxy::childInertia(const ColliderProxy& child, float mass) {
+    btVector3 inertia(0, 0, 0);
+    if (!child.bulletShape().isMesh()) {
+        child.shape().calculateLocalInertia(mass, inertia);
+        return inertia;
+    }
+    // Bullet has no inertia for triangle meshes: use their box.
+    btVector3 min, max;
+    child.shape().getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 e = max - min;
+    return btVector3(e.y() * e.y() + e.z() * e.z(), e.x() * e.x() + e.z() * e.z(), e.x() * e.x() + e.y() * e.y()) *
+           (mass / 12.0f);
 }
 
 void BodyProxy::refreshProperties() {
@@ -169,26 +175,14 @@ void BodyProxy::refreshProperties() {
 }
 
 void BodyProxy::applyMassProperties() {
-    const int constraints = owner_.constraints_;
-    int flags = body_->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
-    if (owner_.isKinematic_) {
-        body_->setMassProps(0.0f, btVector3(0, 0, 0));
-        flags = (flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT;
-        body_->setCollisionFlags(flags);
-        body_->forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-        const btVector3 i = inertia();
-        body_->setMassProps(std::max(owner_.mass_, lightest), i);
-        // Rotations freeze about the body's own axes: no inverse inertia there.
-        body_->setInvInertiaDiagLocal(btVector3(hasBit(constraints, 16) ? 0.0f : 1.0f / i.x(),
-                                                hasBit(constraints, 32) ? 0.0f : 1.0f / i.y(),
-                                                hasBit(constraints, 64) ? 0.0f : 1.0f / i.z()));
-        body_->setCollisionFlags(flags);
-        body_->forceActivationState(ACTIVE_TAG);
-        body_->activate(true);
-    }
-    body_->setLinearFactor(btVector3(hasBit(constraints, 2) ? 0.0f : 1.0f, hasBit(constraints, 4) ? 0.0f : 1.0f,
-                                     hasBit(constraints, 8) ? 0.0f : 1.0f));
+    const int frozen = owner_.constraints_;
+    if (owner_.isKinematic_)
+        makeKinematic();
+    else
+        makeDynamic();
+    body_->setLinearFactor(btVector3(hasBit(frozen, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                                     hasBit(frozen, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                                     hasBit(frozen, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f));
     // Gravity is ours to set each step; gyroscopic terms fight frozen axes.
     body_->setFlags(BT_DISABLE_WORLD_GRAVITY);
     body_->setDamping(bulletDamping(owner_.drag_), bulletDamping(owner_.angularDrag_));
@@ -197,22 +191,44 @@ void BodyProxy::applyMassProperties() {
     body_->setAngularVelocity(freeRotationAxes(body_->getAngularVelocity()));
 }
 
+void BodyProxy::makeKinematic() {
+    body_->setMassProps(0.0f, btVector3(0, 0, 0));
+    const int flags = body_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
+    body_->setCollisionFlags(flags & ~btCollisionObject::CF_STATIC_OBJECT);
+    body_->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void BodyProxy::makeDynamic() {
+    const int frozen = owner_.constraints_;
+    const btVector3 i = inertia();
+    body_->setMassProps(std::max(owner_.mass_, lightest), i);
+    // Rotations freeze about the body's own axes: no inverse inertia there.
+    body_->setInvInertiaDiagLocal(
+        btVector3(hasBit(frozen, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f / i.x(),
+                  hasBit(frozen, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f / i.y(),
+                  hasBit(frozen, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f / i.z()));
+    body_->setCollisionFlags(body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    body_->forceActivationState(ACTIVE_TAG);
+    body_->activate(true);
+}
+
 btVector3 BodyProxy::freeRotationAxes(const btVector3& worldVector) const {
     const btMatrix3x3& r = body_->getWorldTransform().getBasis();
     btVector3 local = r.transpose() * worldVector;
-    const int constraints = owner_.constraints_;
-    if (hasBit(constraints, 16)) local.setX(0);
-    if (hasBit(constraints, 32)) local.setY(0);
-    if (hasBit(constraints, 64)) local.setZ(0);
+    const int frozen = owner_.constraints_;
+    if (hasBit(frozen, RigidbodyConstraints::FreezeRotationX)) local.setX(0);
+    if (hasBit(frozen, RigidbodyConstraints::FreezeRotationY)) local.setY(0);
+    if (hasBit(frozen, RigidbodyConstraints::FreezeRotationZ)) local.setZ(0);
     return r * local;
 }
 
 btTransform BodyProxy::objectPose() const { return body_->getWorldTransform() * translation(-com_); }
 btTransform BodyProxy::comFrame(const btTransform& objectPose) const { return objectPose * translation(com_); }
 
-void BodyProxy::beforeStep(float /*step*/) {
+void BodyProxy::beforeStep() {
     pullPose();
     applyInputs();
+    if (!owner_.isKinematic_) clampSpin();
     const bool gravity = owner_.useGravity_ && !owner_.isKinematic_;
     body_->setGravity(gravity ? toBullet(Physics::gravity()) : btVector3(0, 0, 0));
     preStepVelocity_ = body_->getLinearVelocity();
@@ -244,8 +260,8 @@ void BodyProxy::applyInputs() {
     Rigidbody::Inputs& in = owner_.inputs_;
     if (!owner_.isKinematic_) {
         const btVector3 spin = freeRotationAxes(toBullet(in.angularVelocityChange));
-        const bool pushed = in.force != Vector3(0.0f) || in.torque != Vector3(0.0f) ||
-                            in.impulse != Vector3(0.0f) || in.torqueImpulse != Vector3(0.0f) || !spin.isZero();
+        const bool pushed = in.force != Vector3(0.0f) || in.torque != Vector3(0.0f) || in.impulse != Vector3(0.0f) ||
+                            in.torqueImpulse != Vector3(0.0f) || !spin.isZero();
         if (pushed) body_->activate(true);
         body_->applyCentralForce(toBullet(in.force));
         body_->applyTorque(toBullet(in.torque));
@@ -263,7 +279,6 @@ void BodyProxy::afterStep() {
     // Kinematic bodies follow their transform unless a move was asked; sleeping ones have not moved.
     const bool moved = owner_.isKinematic_ ? movedByScript_ : movedByScript_ || body_->isActive();
     if (!moved) return;
-    if (!owner_.isKinematic_) clampSpin();
     const btTransform pose = objectPose();
     owner_.transform().setPositionAndRotation(toEngine(pose.getOrigin()), toEngine(pose.getRotation()));
     remember();

@@ -51,7 +51,7 @@ public:
     void leaveWorld();
 
     // Teleports, kinematic moves and the forces scripts added.
-    void beforeStep(float step);
+    void beforeStep();
     // Writes the simulated pose back to the transform.
     void afterStep();
 
@@ -62,17 +62,19 @@ public:
     void setAngularVelocity(const Vector3& velocity);
     Vector3 preStepVelocity() const { return toVector(preStepVelocity_); }
     bool isSleeping() const;
-    // The object's pose as Bullet has it.
-    btTransform objectPose() const;
-    // The centre-of-mass frame for an object pose.
-    btTransform comFrame(const btTransform& objectPose) const;
 
 private:
+    // The object's pose as Bullet has it, and the centre-of-mass frame for an object pose.
+    btTransform objectPose() const;
+    btTransform comFrame(const btTransform& objectPose) const;
     static Vector3 toVector(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
     void chooseCenterOfMass();
     void fillCompound();
     void applyMassProperties();
+    void makeKinematic();
+    void makeDynamic();
     btVector3 inertia() const;
+    static btVector3 childInertia(const ColliderProxy& child, float mass);
     btVector3 freeRotationAxes(const btVector3& worldVector) const;
     void pullPose();
     void teleport(const btTransform& objectPose);

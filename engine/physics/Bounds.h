@@ -6,7 +6,9 @@ struct Bounds {
     Vector3 center{0.0f};
     Vector3 extents{0.0f};
 
-    static Bounds fromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    static Bounds fromMinMax(const Vector3& min, const Vector3& max) {
+        return {(min + max) * 0.5f, (max - min) * 0.5f};
+    }
 
     Vector3 size() const { return extents * 2.0f; }
     Vector3 min() const { return center - extents; }

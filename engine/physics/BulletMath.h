@@ -11,11 +11,11 @@ inline Vector3 toEngine(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion toBullet(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion toEngine(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform toBullet(const Vector3& position, const Quaternion& rotation) {
-    return {toBullet(rotation), toBullet(position)};
+    return btTransform(toBullet(rotation), toBullet(position));
 }
 // The object's world pose without its scale.
 inline btTransform poseOf(const Transform& t) { return toBullet(t.position(), t.rotation()); }
-inline btTransform translation(const btVector3& offset) { return {btQuaternion::getIdentity(), offset}; }
+inline btTransform translation(const btVector3& offset) { return btTransform(btQuaternion::getIdentity(), offset); }
 inline bool samePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }

@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace {
 
@@ -37,7 +38,10 @@ btScalar averageRestitution(const btCollisionObject* a, const btCollisionObject*
 
 class RayQuery : public btCollisionWorld::RayResultCallback {
 public:
-    RayQuery(const BulletWorld::Accept& accept, bool all) : accept_(accept), all_(all) {}
+    RayQuery(const BulletWorld::Accept& accept, bool all) : accept_(accept), all_(all) {
+        // The default convex ray test is approximate by centimetres; the wheels need better.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
 
@@ -94,6 +98,14 @@ void BulletWorld::step(float step) { world_->stepSimulation(step, 0, step); }
 
 void BulletWorld::refilter(btCollisionObject& object) {
     if (object.getBroadphaseHandle()) world_->refreshBroadphaseProxy(&object);
+}
+
+void BulletWorld::wakeTouching(const btCollisionObject& object) {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getBody0() == &object) const_cast<btCollisionObject*>(m->getBody1())->activate();
+        if (m->getBody1() == &object) const_cast<btCollisionObject*>(m->getBody0())->activate();
+    }
 }
 
 std::vector<RayContact> BulletWorld::castRay(const btVector3& from, const btVector3& to, const Accept& accept,

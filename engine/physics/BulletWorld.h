@@ -33,6 +33,8 @@ public:
     void step(float step);
     // Drops the object's pairs so that the filter decides them again.
     void refilter(btCollisionObject& object);
+    // Wakes the bodies touching the object: it moved or is about to go, and sleepers would not notice.
+    void wakeTouching(const btCollisionObject& object);
 
     using Accept = std::function<bool(const ColliderProxy&)>;
     // The nearest accepted hit between the points, or every one when `all` is set (unordered).

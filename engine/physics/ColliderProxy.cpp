@@ -6,6 +6,7 @@
 #include "engine/physics/BulletShape.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -59,16 +60,19 @@ bool ColliderProxy::isStale(const BodyProxy* body) const {
 
 void ColliderProxy::detach() {
     if (object_) {
+        bullet_.wakeTouching(*object_);
         if (object_->getBroadphaseHandle()) bullet_.dynamics().removeCollisionObject(object_.get());
         object_.reset();
     } else if (body_ && shape_) {
         body_->removeChild(*this);
     }
     body_ = nullptr;
+    shape_.reset();
 }
 
 void ColliderProxy::attach(BodyProxy* body) {
     detach();
+    // The shape is baked at the current scale and geometry.
     builtRevision_ = owner_.shapeRevision();
     builtScale_ = owner_.transform().lossyScale();
     trigger_ = owner_.isTrigger();
@@ -103,8 +107,10 @@ void ColliderProxy::follow() {
         if (body_) body_->childMoved(*this);
         return;
     }
-    const btTransform pose = worldPose();
-    if (!samePose(pose, placedPose_)) moveOwnObject(pose);
+    if (watch_.changed(owner_.transform())) {
+        const btTransform pose = worldPose();
+        if (!samePose(pose, placedPose_)) moveOwnObject(pose);
+    }
     if (const int layer = owner_.gameObject().layer(); layer != layer_) {
         layer_ = layer;
         bullet_.refilter(*object_);
@@ -116,6 +122,7 @@ void ColliderProxy::moveOwnObject(const btTransform& pose) {
     object_->setWorldTransform(pose);
     object_->setInterpolationWorldTransform(pose);
     bullet_.dynamics().updateSingleAabb(object_.get());
+    if (!body_) bullet_.wakeTouching(*object_);
 }
 
 btTransform ColliderProxy::poseOnBody() const {

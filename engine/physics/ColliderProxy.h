@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Vector.h"
+#include "engine/physics/TransformWatch.h"
 
 #include <LinearMath/btTransform.h>
 
@@ -32,7 +33,6 @@ public:
     const CollisionFilter& filter() const { return filter_; }
     BodyProxy* body() const { return body_; }
     bool isTrigger() const { return trigger_; }
-    bool isPlaced() const { return shape_ != nullptr; }
     btCollisionShape& shape() const;
     const BulletShape& bulletShape() const { return *shape_; }
     // The own collision object, or null for a compound child.
@@ -65,5 +65,6 @@ private:
     Vector3 builtScale_{0.0f};
     bool trigger_ = false;
     int layer_ = 0;
+    TransformWatch watch_;
     btTransform placedPose_;
 };

@@ -9,10 +9,10 @@ struct ColliderShape {
 
     Kind kind = Kind::None;
     Vector3 center{0.0f};
-    Vector3 size{1.0f};   // box
-    float radius = 0.5f;  // sphere, capsule
-    float height = 2.0f;  // capsule, end to end
-    int direction = 1;    // capsule axis: 0 X, 1 Y, 2 Z
+    Vector3 size{1.0f};                              // box
+    float radius = 0.5f;                             // sphere, capsule
+    float height = 2.0f;                             // capsule, end to end
+    int direction = 1;                               // capsule axis: 0 X, 1 Y, 2 Z
     const std::vector<Vector3>* vertices = nullptr;  // mesh
-    const std::vector<int>* triangles = nullptr;      // mesh, three vertex indices per triangle
+    const std::vector<int>* triangles = nullptr;     // mesh, three vertex indices per triangle
 };

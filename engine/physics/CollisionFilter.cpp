@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BodyProxy.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletCollisionCommon.h>
 
 namespace {
 

@@ -78,6 +78,7 @@ public:
 private:
     void createConstraint(JointProxy& proxy) override;
     void beforeStep(JointProxy& proxy, float step) override;
+    Vector3 jointSecondaryAxis() const override;
 
     Vector3 secondaryAxis_{0.0f, 1.0f, 0.0f};
     Motion xMotion_ = Motion::Free;

@@ -46,6 +46,7 @@ protected:
     bool autoConfigureConnectedAnchor_ = true;
     float breakForce_ = std::numeric_limits<float>::infinity();
     bool enableCollision_ = false;
+    JointProxy* proxy_ = nullptr;
 
 private:
     friend class PhysicsWorld;
@@ -54,7 +55,6 @@ private:
     virtual void createConstraint(JointProxy& proxy) = 0;
     // Drives and springs, before each step.
     virtual void beforeStep(JointProxy& proxy, float step) = 0;
-
-    bool connectedAnchorConfigured_ = false;
-    JointProxy* proxy_ = nullptr;
+    // The joint frame's Y axis, in local space; any perpendicular of `axis` unless the type has one.
+    virtual Vector3 jointSecondaryAxis() const;
 };

@@ -31,8 +31,8 @@ public:
     static void ignoreCollision(Collider* a, Collider* b, bool ignore = true);
     static bool getIgnoreCollision(Collider* a, Collider* b);
 
-    static bool raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+    static bool raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
                         int layerMask = DefaultRaycastLayers,

@@ -35,7 +35,11 @@ public:
     // The layer matrix changed: every pair is decided again.
     void layerMatrixChanged();
 
+private:
     // The physics components report their lifecycle here.
+    friend class Collider;
+    friend class Joint;
+    friend class Rigidbody;
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void addBody(Rigidbody& body);
@@ -43,8 +47,9 @@ public:
     void addJoint(Joint& joint);
     void removeJoint(Joint& joint);
 
-private:
     void syncStructure();
+    // Queries see the scene synced at most once a frame, and again after components come or go.
+    void syncForQuery();
     void syncJoints();
     void detachJointsOf(const BodyProxy& body);
     void driveWheels(float step);
@@ -62,5 +67,6 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<JointProxy>> joints_;
     std::vector<WheelCollider*> wheels_;
-    bool bodiesSorted_ = true;
+    bool changed_ = true;
+    int syncedFrame_ = -1;
 };

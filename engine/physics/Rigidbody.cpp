@@ -66,7 +66,9 @@ void Rigidbody::resetCenterOfMass() {
     structureChanged();
 }
 
-Vector3 Rigidbody::worldCenterOfMass() const { return transform().position() + transform().rotation() * centerOfMass(); }
+Vector3 Rigidbody::worldCenterOfMass() const {
+    return transform().position() + transform().rotation() * centerOfMass();
+}
 
 Vector3 Rigidbody::velocity() const { return proxy_ ? proxy_->velocity() : velocity_; }
 
@@ -132,7 +134,7 @@ void Rigidbody::addForceAtPosition(const Vector3& force, const Vector3& worldPoi
     // The mass-scaled modes become their plain forms so that the torque below is a real one.
     const bool scaled = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
     const Vector3 f = scaled ? force * mass_ : force;
-    const ForceMode plain = mode == ForceMode::Acceleration ? ForceMode::Force
+    const ForceMode plain = mode == ForceMode::Acceleration     ? ForceMode::Force
                             : mode == ForceMode::VelocityChange ? ForceMode::Impulse
                                                                 : mode;
     addForce(f, plain);

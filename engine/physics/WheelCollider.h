@@ -85,7 +85,7 @@ private:
     // Simulation state.
     bool grounded_ = false;
     WheelHit hit_;
-    float extension_ = -1.0f;  // wheel centre below the top of its travel, m; negative before the first step
+    float extension_ = -1.0f;       // wheel centre below the top of its travel, m; negative before the first step
     float angularVelocity_ = 0.0f;  // rad/s, positive rolling forwards
     float spinAngle_ = 0.0f;        // degrees
     float sprungMass_ = 0.0f;

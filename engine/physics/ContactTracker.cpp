@@ -1,0 +1,143 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+// Within the mainstream engine's default contact offset counts as touching; triggers need overlap.
+constexpr float touchDistance = 0.01f;
+
+Vector3 preStepVelocity(const ColliderProxy& c) { return c.body() ? c.body()->preStepVelocity() : Vector3(0.0f); }
+
+// The collider's object and, for a child collider, its rigid body's object.
+std::vector<GameObject*> receiversOf(const Collider& c) {
+    std::vector<GameObject*> objects{&c.gameObject()};
+    if (const Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &c.gameObject())
+        objects.push_back(&body->gameObject());
+    return objects;
+}
+
+std::vector<ContactPoint> flipped(const std::vector<ContactPoint>& contacts) {
+    std::vector<ContactPoint> out = contacts;
+    for (ContactPoint& p : out) {
+        p.normal = -p.normal;
+        std::swap(p.thisCollider, p.otherCollider);
+    }
+    return out;
+}
+
+}  // namespace
+
+void ContactTracker::update(btDispatcher& dispatcher) {
+    std::map<Key, Pair> now = collect(dispatcher);
+    for (auto& [key, pair] : now) {
+        const auto before = touching_.find(key);
+        if (before != touching_.end() && before->second.trigger != pair.trigger)
+            queue_.push_back({Phase::Exit, before->second});
+        const bool stays = before != touching_.end() && before->second.trigger == pair.trigger;
+        queue_.push_back({stays ? Phase::Stay : Phase::Enter, pair});
+    }
+    for (auto& [key, pair] : touching_)
+        if (!now.count(key)) queue_.push_back({Phase::Exit, pair});
+    touching_ = std::move(now);
+    deliverQueued();
+}
+
+std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::collect(btDispatcher& dispatcher) const {
+    std::map<Key, Pair> now;
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            const btManifoldPoint& point = manifold->getContactPoint(i);
+            ColliderProxy* a = ColliderProxy::ofObject(manifold->getBody0(), point.m_index0);
+            ColliderProxy* b = ColliderProxy::ofObject(manifold->getBody1(), point.m_index1);
+            if (!a || !b || a == b) continue;
+            const bool trigger = a->isTrigger() || b->isTrigger();
+            if (point.getDistance() > (trigger ? 0.0f : touchDistance)) continue;
+            const bool aFirst = a->owner().instanceId() < b->owner().instanceId();
+            ColliderProxy& first = aFirst ? *a : *b;
+            ColliderProxy& second = aFirst ? *b : *a;
+            auto [it, fresh] = now.try_emplace(Key{first.owner().instanceId(), second.owner().instanceId()});
+            Pair& pair = it->second;
+            if (fresh) {
+                pair.first = &first.owner();
+                pair.second = &second.owner();
+                pair.trigger = trigger;
+                pair.relativeVelocity = preStepVelocity(second) - preStepVelocity(first);
+            }
+            if (trigger) continue;
+            // Bullet's normal points from body 1 to body 0.
+            const Vector3 normal = toEngine(point.m_normalWorldOnB) * (aFirst ? 1.0f : -1.0f);
+            pair.impulse += normal * point.getAppliedImpulse();
+            pair.contacts.push_back(
+                {toEngine(point.getPositionWorldOnB()), normal, point.getDistance(), &first.owner(), &second.owner()});
+        }
+    }
+    return now;
+}
+
+void ContactTracker::drop(const Collider& collider) {
+    const int id = collider.instanceId();
+    for (auto it = touching_.begin(); it != touching_.end();) {
+        if (it->first.first == id || it->first.second == id) {
+            queue_.push_back({Phase::Exit, std::move(it->second)});
+            it = touching_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    deliverQueued();
+}
+
+void ContactTracker::deliverQueued() {
+    // Callbacks may disable colliders, which queues more exits; those follow in order.
+    if (delivering_) return;
+    delivering_ = true;
+    while (!queue_.empty()) {
+        const Event event = std::move(queue_.front());
+        queue_.pop_front();
+        deliver(event);
+    }
+    delivering_ = false;
+}
+
+void ContactTracker::deliver(const Event& event) {
+    Collider* first = event.pair.first.get();
+    Collider* second = event.pair.second.get();
+    if (!first || !second) return;
+    const Pair& p = event.pair;
+    const std::vector<ContactPoint> none;
+    const std::vector<ContactPoint>& contacts = event.phase == Phase::Exit ? none : p.contacts;
+    if (p.trigger) {
+        deliverTo(*first, *second, event.phase, nullptr);
+        deliverTo(*second, *first, event.phase, nullptr);
+        return;
+    }
+    const Collision onFirst(*second, p.relativeVelocity, p.impulse, contacts);
+    deliverTo(*first, *second, event.phase, &onFirst);
+    const Collision onSecond(*first, -p.relativeVelocity, -p.impulse, flipped(contacts));
+    deliverTo(*second, *first, event.phase, &onSecond);
+}
+
+void ContactTracker::deliverTo(Collider& self, Collider& other, Phase phase, const Collision* collision) {
+    for (GameObject* object : receiversOf(self)) {
+        for (MonoBehaviour* b : object->getComponents<MonoBehaviour>()) {
+            if (!b->isAlive()) continue;
+            if (!collision) {
+                if (phase == Phase::Enter) b->OnTriggerEnter(&other);
+                if (phase == Phase::Stay) b->OnTriggerStay(&other);
+                if (phase == Phase::Exit) b->OnTriggerExit(&other);
+            } else {
+                if (phase == Phase::Enter) b->OnCollisionEnter(*collision);
+                if (phase == Phase::Stay) b->OnCollisionStay(*collision);
+                if (phase == Phase::Exit) b->OnCollisionExit(*collision);
+            }
+        }
+    }
+}
