@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,6 +54,10 @@ void TestRuntime::stepSeconds(double seconds) {
     const double until = Time::realtimeExact() + seconds - 1e-9;
     while (Time::realtimeExact() < until) runtime_->step();
 }
+
+void TestRuntime::pressKey(KeyCode key) { runtime_->module<InputSystem>().pressKey(key); }
+void TestRuntime::releaseKey(KeyCode key) { runtime_->module<InputSystem>().releaseKey(key); }
+void TestRuntime::tapAt(Vector2 screenPoint) { runtime_->module<InputSystem>().tap(screenPoint); }
 
 std::string TestRuntime::sourcePath(const std::string& relative) {
     if (!relative.empty() && relative.front() == '/') return relative;

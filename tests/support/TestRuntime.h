@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +33,11 @@ public:
     void stepFrames(int frames);
     // Steps frames until `seconds` of real (simulated) time have passed.
     void stepSeconds(double seconds);
+
+    // Input as a player gives it; each takes effect at the start of the next frame.
+    void pressKey(KeyCode key);
+    void releaseKey(KeyCode key);
+    void tapAt(Vector2 screenPoint);
 
     // Reads a scene file (a path from the source root, or absolute) and brings it to life now,
     // in place of the loaded scenes. False, with the reader's error in the log, on a bad file.

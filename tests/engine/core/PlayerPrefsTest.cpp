@@ -52,6 +52,9 @@ std::vector<fs::path> filesAside(const fs::path& folder) {
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
+    // The failures these tests cause are expected; they are checked through LogCapture, not read on the console.
+    void SetUp() override { Debug::setConsoleEnabled(false); }
+    void TearDown() override { Debug::setConsoleEnabled(true); }
     std::string dbPath() const { return folder.file("prefs.db"); }
 
     TempFolder folder;
