@@ -1,6 +1,9 @@
 # One static library per source folder, named after it; callers state its links.
 function(stuntline_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O3 reports std::string concatenation as overlapping copies (GCC bug 105329).
+  target_compile_options(${target} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 function(stuntline_library name dir)

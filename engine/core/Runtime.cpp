@@ -52,15 +52,15 @@ bool Runtime::exists() { return currentRuntime != nullptr; }
 void Runtime::step() {
     advanceTime();
     scenes_.beginFrame();
-    for (auto& m : modules_) m->beginFrame();
+    forEachModule([](EngineModule& m) { m.beginFrame(); });
     runStarts();
     runFixedSteps();
-    for (auto& m : modules_) m->beforeUpdate();
+    forEachModule([](EngineModule& m) { m.beforeUpdate(); });
     forEachStarted([](MonoBehaviour& b) { b.Update(); });
     routines_.resume(RoutineScheduler::Phase::AfterUpdate);
     invokes_.runDue();
     forEachStarted([](MonoBehaviour& b) { b.LateUpdate(); });
-    for (auto& m : modules_) m->render();
+    forEachModule([](EngineModule& m) { m.render(); });
     // Immediate-mode GUI runs a layout pass and a paint pass.
     forEachStarted([](MonoBehaviour& b) { b.OnGUI(); });
     forEachStarted([](MonoBehaviour& b) { b.OnGUI(); });
@@ -68,7 +68,7 @@ void Runtime::step() {
     routines_.resume(RoutineScheduler::Phase::EndOfFrame);
     Time::state().inEndOfFrame = false;
     runDestroys();
-    for (auto& m : modules_) m->endFrame();
+    forEachModule([](EngineModule& m) { m.endFrame(); });
     compactBehaviours();
 }
 
@@ -109,9 +109,15 @@ void Runtime::runFixedSteps() {
         t.fixedTime += fixedStep;
         t.inFixedStep = true;
         forEachStarted([](MonoBehaviour& b) { b.FixedUpdate(); });
-        for (auto& m : modules_) m->fixedStep(static_cast<float>(fixedStep));
+        forEachModule([](EngineModule& m) { m.fixedStep(static_cast<float>(fixedStep)); });
         t.inFixedStep = false;
     }
+}
+
+template <class Hook>
+void Runtime::forEachModule(Hook hook) {
+    // Indexed: a hook may make the first module of some kind, which joins at the end.
+    for (size_t i = 0; i < modules_.size(); ++i) hook(*modules_[i]);
 }
 
 template <class Hook>

@@ -92,6 +92,8 @@ private:
     void runFixedSteps();
     template <class Hook>
     void forEachStarted(Hook hook);
+    template <class Hook>
+    void forEachModule(Hook hook);
     void runDestroys();
     void compactBehaviours();
     GameObject* adopt(std::unique_ptr<GameObject> object);
