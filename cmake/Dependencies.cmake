@@ -18,3 +18,13 @@ find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+find_package(OpenSSL REQUIRED)
+find_package(pugixml REQUIRED)
+# libmcrypt cross-checks our Rijndael-256 in tests and benchmarks; the game never links it.
+if(STUNTLINE_TESTS OR STUNTLINE_BENCH)
+  find_library(MCRYPT_LIBRARY mcrypt REQUIRED)
+  find_path(MCRYPT_INCLUDE_DIR mcrypt.h REQUIRED)
+  add_library(mcrypt UNKNOWN IMPORTED)
+  set_target_properties(mcrypt PROPERTIES IMPORTED_LOCATION ${MCRYPT_LIBRARY}
+                                          INTERFACE_INCLUDE_DIRECTORIES ${MCRYPT_INCLUDE_DIR})
+endif()

@@ -8,7 +8,7 @@ namespace {
 
 const ClassState::Registrar reset{[] {
     for (const auto& [name, field] : AdIDs::textFields()) field->clear();
-    AdIDs::AdDelayValue = "1";
+    AdIDs::AdDelayValue = std::string("1");
     AdIDs::NativePopupCount = 0;
     AdIDs::LocalNativePopupCount = 0;
 }};

@@ -31,8 +31,8 @@ bool isWellFormed(const std::string& compact) {
 std::string Base64::encode(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX / 4 * 3)) return {};
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                        static_cast<int>(bytes.size()));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(std::max(written, 0)));
     return text;
 }

@@ -18,7 +18,11 @@ bool lessByName(const std::pair<std::string_view, const char*>& a, const std::pa
 // The white space a decimal integer may have around it.
 bool isIntegerSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string quoted(std::string_view name) {
+    std::string text(1, '"');
+    text.append(name).push_back('"');
+    return text;
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/Corvaniclocal.h"
@@ -33,30 +34,58 @@ std::unique_ptr<pugi::xml_document>& parsedDocument() {
     return document;
 }
 
-void resetStore() {
+void resetTexts() {
     CorvaneAds::ZEM_SDK_Version = "Version 3.4 Updated on 30/9/2015";
     CorvaneAds::dataObj.clear();
     CorvaneAds::isDataRead = false;
     CorvaneAds::packageName.clear();
-    for (std::string* p : {&CorvaneAds::PackageA, &CorvaneAds::PackageB, &CorvaneAds::PackageC, &CorvaneAds::PackageD,
-                           &CorvaneAds::PackageE, &CorvaneAds::PackageF, &CorvaneAds::PackageG, &CorvaneAds::PackageH,
-                           &CorvaneAds::PackageI, &CorvaneAds::PackageJ, &CorvaneAds::UR, &CorvaneAds::AUR,
-                           &CorvaneAds::FBClickFillAdjustLoading, &CorvaneAds::FBClickFillAdjustSplash,
-                           &CorvaneAds::FBClickFillAdjustPanal, &CorvaneAds::CrossPromoPackages,
-                           &CorvaneAds::lastDocumentError})
+    for (std::string* p :
+         {&CorvaneAds::PackageA, &CorvaneAds::PackageB, &CorvaneAds::PackageC, &CorvaneAds::PackageD,
+          &CorvaneAds::PackageE, &CorvaneAds::PackageF, &CorvaneAds::PackageG, &CorvaneAds::PackageH,
+          &CorvaneAds::PackageI, &CorvaneAds::PackageJ, &CorvaneAds::UR, &CorvaneAds::AUR,
+          &CorvaneAds::FBClickFillAdjustLoading, &CorvaneAds::FBClickFillAdjustSplash,
+          &CorvaneAds::FBClickFillAdjustPanal, &CorvaneAds::CrossPromoPackages, &CorvaneAds::lastDocumentError})
         p->clear();
-    for (bool* b : {&CorvaneAds::AdmobBigBanner, &CorvaneAds::Ad_RoundRobin, &CorvaneAds::BannerAd_RoundRobin,
-                    &CorvaneAds::VideoAd_RoundRobin, &CorvaneAds::AdmobFill, &CorvaneAds::FBloadingFill,
-                    &CorvaneAds::FBpanelFill, &CorvaneAds::FBSplashFill, &CorvaneAds::FBLevelFill,
-                    &CorvaneAds::FBPauseFill, &CorvaneAds::FBSucessFill, &CorvaneAds::FBFailFill,
-                    &CorvaneAds::FBExitFill, &CorvaneAds::FBClickFill, &CorvaneAds::FBClickLoadingFill,
-                    &CorvaneAds::FBClickPanelFill, &CorvaneAds::FBDelayFill, &CorvaneAds::FBDelayLoadingFill,
-                    &CorvaneAds::FBDelayPanelFill, &CorvaneAds::FBBtnInteractableFill, &CorvaneAds::AD_DailyRewardFlag,
-                    &CorvaneAds::RatePanelMainD, &CorvaneAds::AD_FullScreenHomeFlag, &CorvaneAds::AD_NativePopupFlag,
-                    &CorvaneAds::AD_WellcomeRewardFlag, &CorvaneAds::AD_DisableStartApp, &CorvaneAds::NativeLocalFlag,
-                    &CorvaneAds::HaltEverything, &CorvaneAds::isBackFilledEnabled, &CorvaneAds::OverrideFlag})
+}
+
+void resetSwitches() {
+    for (bool* b : {&CorvaneAds::AdmobBigBanner,
+                    &CorvaneAds::Ad_RoundRobin,
+                    &CorvaneAds::BannerAd_RoundRobin,
+                    &CorvaneAds::VideoAd_RoundRobin,
+                    &CorvaneAds::AdmobFill,
+                    &CorvaneAds::FBloadingFill,
+                    &CorvaneAds::FBpanelFill,
+                    &CorvaneAds::FBSplashFill,
+                    &CorvaneAds::FBLevelFill,
+                    &CorvaneAds::FBPauseFill,
+                    &CorvaneAds::FBSucessFill,
+                    &CorvaneAds::FBFailFill,
+                    &CorvaneAds::FBExitFill,
+                    &CorvaneAds::FBClickFill,
+                    &CorvaneAds::FBClickLoadingFill,
+                    &CorvaneAds::FBClickPanelFill,
+                    &CorvaneAds::FBDelayFill,
+                    &CorvaneAds::FBDelayLoadingFill,
+                    &CorvaneAds::FBDelayPanelFill,
+                    &CorvaneAds::FBBtnInteractableFill,
+                    &CorvaneAds::AD_DailyRewardFlag,
+                    &CorvaneAds::RatePanelMainD,
+                    &CorvaneAds::AD_FullScreenHomeFlag,
+                    &CorvaneAds::AD_NativePopupFlag,
+                    &CorvaneAds::AD_WellcomeRewardFlag,
+                    &CorvaneAds::AD_DisableStartApp,
+                    &CorvaneAds::NativeLocalFlag,
+                    &CorvaneAds::HaltEverything,
+                    &CorvaneAds::isBackFilledEnabled,
+                    &CorvaneAds::OverrideFlag})
         *b = false;
     CorvaneAds::AdmobBigBannerSplash = CorvaneAds::AdmobBigBannerLoading = CorvaneAds::AdmobBigBannerPanel = true;
+}
+
+void resetStore() {
+    resetTexts();
+    resetSwitches();
     CorvaneAds::arrpackages = {};
     for (auto* list : {&CorvaneAds::arlist, &CorvaneAds::arlistgif, &CorvaneAds::arlistfullinster,
                        &CorvaneAds::NativeGameNamePopupList, &CorvaneAds::NativeGameLinkPopupList,
@@ -69,7 +98,6 @@ void resetStore() {
     CorvaneAds::isadIDS_loadcounter = 0;
     CorvaneAds::xmlObj = {};
     parsedDocument().reset();
-    CorvaneAds::seedRandom(std::random_device{}());
 }
 
 const ClassState::Registrar reset{resetStore};
@@ -78,6 +106,17 @@ bool rejected(const std::string& error) {
     CorvaneAds::lastDocumentError = error;
     Debug::logError("Configuration document not applied: " + error);
     return false;
+}
+
+// Read as a fragment, so the text pugixml would silently accept beside the root shows: XML allows one root
+// element and nothing but markup around it.
+bool hasOneRootAndNothingBeside(const pugi::xml_document& document) {
+    int roots = 0;
+    for (const pugi::xml_node& node : document.children()) {
+        if (node.type() == pugi::node_element) ++roots;
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return false;
+    }
+    return roots == 1;
 }
 
 // Named "IDs" with no prefix and no default namespace in scope.
@@ -94,8 +133,8 @@ std::string utcStamp(std::time_t now) {
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[48];
-    std::snprintf(text, sizeof text, "%02d:%02d %02d %s,%04d", utc.tm_hour, utc.tm_min, utc.tm_mday,
-                  months[utc.tm_mon], utc.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%02d:%02d %02d %s,%04d", utc.tm_hour, utc.tm_min, utc.tm_mday, months[utc.tm_mon],
+                  utc.tm_year + 1900);
     return text;
 }
 
@@ -159,11 +198,13 @@ void CorvaneAds::setDataObj(const std::string& text) {
 bool CorvaneAds::ParseJson() {
     lastDocumentError.clear();
     auto document = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result parsed =
-        document->load_buffer(dataObj.data(), dataObj.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document->load_buffer(
+        dataObj.data(), dataObj.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
     if (!parsed)
         return rejected(std::string("not well-formed XML: ") + parsed.description() + " at offset " +
                         std::to_string(parsed.offset));
+    if (!hasOneRootAndNothingBeside(*document))
+        return rejected("not well-formed XML: there must be one root element and no text beside it");
     parsedDocument() = std::move(document);
     xmlObj = parsedDocument()->document_element();
     return getIDs();
@@ -224,7 +265,7 @@ bool CorvaneAds::isapppresent(const std::string& name) {
 
 std::string CorvaneAds::getaddsurlpackage() {
     // Nine of the ten entries: the last one is never offered.
-    return arrpackages[std::uniform_int_distribution<std::size_t>(0, 8)(random())];
+    return arrpackages[Random::range(0, 9)];
 }
 
 void CorvaneAds::InitializeAllAdNetworks() {
@@ -247,12 +288,5 @@ std::string CorvaneAds::getUniqueID() {
         PlayerPrefs::setString("getUniqueIDs", std::to_string(localMs) + utcStamp(seconds));
     return PlayerPrefs::getString("getUniqueIDs");
 }
-
-std::mt19937& CorvaneAds::random() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
-
-void CorvaneAds::seedRandom(std::uint32_t seed) { random().seed(seed); }
 
 }  // namespace ZemAdSdk

@@ -2,10 +2,8 @@
 #include "game/ads/config/NativeInsterAdOrder.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -25,8 +23,8 @@ public:
     static inline std::string dataObj;
     static inline bool isDataRead = false;
     static inline std::string packageName;
-    static inline std::string PackageA, PackageB, PackageC, PackageD, PackageE, PackageF, PackageG, PackageH,
-        PackageI, PackageJ;
+    static inline std::string PackageA, PackageB, PackageC, PackageD, PackageE, PackageF, PackageG, PackageH, PackageI,
+        PackageJ;
     static inline std::string UR, AUR;
 
     static inline bool AdmobBigBanner = false;
@@ -82,10 +80,6 @@ public:
     static std::string getaddsurlpackage();
     static void InitializeAllAdNetworks();
     static std::string getUniqueID();
-
-    // The random source of the popup picks and the package pick; seeded for reproducible runs.
-    static std::mt19937& random();
-    static void seedRandom(std::uint32_t seed);
 };
 
 }  // namespace ZemAdSdk

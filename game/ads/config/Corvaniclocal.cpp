@@ -19,11 +19,7 @@ const ClassState::Registrar reset{[] {
 
 }  // namespace
 
-void Corvaniclocal::reflect(Reflect<Corvaniclocal>& r) {
-    r.field("panelhomead", &Corvaniclocal::panelhomead)
-        .method("NetworkCallFailure", &Corvaniclocal::NetworkCallFailure)
-        .method("NetworkCallSuccess", &Corvaniclocal::NetworkCallSuccess);
-}
+void Corvaniclocal::reflect(Reflect<Corvaniclocal>& r) { r.field("panelhomead", &Corvaniclocal::panelhomead); }
 
 void Corvaniclocal::NetworkCallFailure(const std::string&) { ZemAdSdk::CorvaneAds::init(std::nullopt); }
 

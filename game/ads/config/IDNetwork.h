@@ -11,7 +11,9 @@ class IDNetwork {
 public:
     std::vector<ADNetwork> adnetwork;
 
-    void add(int mpId, std::string networkName, int order) { adnetwork.emplace_back(mpId, std::move(networkName), order); }
+    void add(int mpId, std::string networkName, int order) {
+        adnetwork.emplace_back(mpId, std::move(networkName), order);
+    }
 };
 
 }  // namespace ZemAdSdk

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/Corvaniclocal.h"
@@ -10,7 +11,6 @@
 #include "platform/analytics/AnalyticsEvent.h"
 
 #include <array>
-#include <random>
 
 namespace ZemAdSdk {
 
@@ -33,7 +33,7 @@ struct VariantRow {
 
 struct OrderRow {
     const char* attribute;
-    const char* fallback;
+    const char* whenAbsent;
 };
 
 const std::array<VariantRow, 22> identifierVariants{{
@@ -110,10 +110,12 @@ const std::array<OrderRow, 9> placementOrders{{
     {"SplashAdOrder", "startapp,fb,admob,unityad,chartboost,ironsource,applovin"},
 }};
 
-const std::array<std::string*, 10> packageFields{&CorvaneAds::PackageA, &CorvaneAds::PackageB, &CorvaneAds::PackageC,
-                                                 &CorvaneAds::PackageD, &CorvaneAds::PackageE, &CorvaneAds::PackageF,
-                                                 &CorvaneAds::PackageG, &CorvaneAds::PackageH, &CorvaneAds::PackageI,
-                                                 &CorvaneAds::PackageJ};
+const std::array<std::string*, 10> packageFields{
+    &CorvaneAds::PackageA, &CorvaneAds::PackageB, &CorvaneAds::PackageC, &CorvaneAds::PackageD, &CorvaneAds::PackageE,
+    &CorvaneAds::PackageF, &CorvaneAds::PackageG, &CorvaneAds::PackageH, &CorvaneAds::PackageI, &CorvaneAds::PackageJ};
+
+// A uniform pick among the entries of a popup list.
+int randomIndex(int count) { return Random::range(0, count); }
 
 // "Package" + letter, "GICONUR_" + letter and the like.
 std::string lettered(const char* prefix, int index) { return prefix + std::string(1, static_cast<char>('A' + index)); }
@@ -193,7 +195,8 @@ void IdsReader::readLeadingSwitches() {
 
 void IdsReader::readLocalPopupFlag() {
     if (kind_ == XML::Global) attributes_.flag("LocalNativePopup", CorvaneAds::NativeLocalFlag, true);
-    if (attributes_.ok()) Debug::log(std::string("NativeLocalFlag : ") + (CorvaneAds::NativeLocalFlag ? "True" : "False"));
+    if (attributes_.ok())
+        Debug::log(std::string("NativeLocalFlag : ") + (CorvaneAds::NativeLocalFlag ? "True" : "False"));
 }
 
 void IdsReader::readLocalPopupGroup() {
@@ -204,7 +207,7 @@ void IdsReader::readLocalPopupGroup() {
         return;
     AdIDs::LocalNativePopupCount = count;
     if (count <= 0) return;
-    const int k = std::uniform_int_distribution<int>(0, count - 1)(CorvaneAds::random());
+    const int k = randomIndex(count);
     AdIDs::LocalNativeURL = CorvaneAds::LocalNativeGameLinkPopupList[k];
     AdIDs::LocalNativeGameName = CorvaneAds::LocalNativeGameNamePopupList[k];
 }
@@ -227,7 +230,7 @@ void IdsReader::readOrders() {
     if (!attributes_.ok()) return;
     for (int id = 0; id < static_cast<int>(placementOrders.size()); ++id) {
         const OrderRow& row = placementOrders[id];
-        CorvaneAds::setdata_orderstring(id, attributes_.find(row.attribute).value_or(row.fallback));
+        CorvaneAds::setdata_orderstring(id, attributes_.find(row.attribute).value_or(row.whenAbsent));
     }
 }
 
@@ -284,7 +287,7 @@ void IdsReader::readBackFillBlock() {
         return;
     AdIDs::NativePopupCount = count;
     if (count > 0) {
-        const int k = std::uniform_int_distribution<int>(0, count - 1)(CorvaneAds::random());
+        const int k = randomIndex(count);
         AdIDs::NativeURL = CorvaneAds::NativeGameLinkPopupList[k];
         AdIDs::NativeGameName = CorvaneAds::NativeGameNamePopupList[k];
     }

@@ -28,9 +28,9 @@ void NetworkHandler::setPackage(const std::string&) {
 }
 
 void NetworkHandler::SendRequest() {
+    ZEMNetworkHandlerDelegate* delegate = networkDelegate.get();
+    if (!delegate) return;  // nobody would hear the outcome
     auto request = WebRequest::get(url);
     UtilsZemSdk::Log("URL is: " + url);
-    ZEMNetworkHandlerDelegate* delegate = networkDelegate.get();
-    if (!delegate) return;
     delegate->startCoroutine(delegate->WaitForRequest(std::move(request), shared_from_this()));
 }

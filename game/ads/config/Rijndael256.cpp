@@ -16,21 +16,22 @@ constexpr std::uint8_t gfMul(std::uint8_t a, std::uint8_t b) {
     return product;
 }
 
-// The multiplicative inverse in GF(2^8) is x^254.
-constexpr std::uint8_t gfInverse(std::uint8_t x) {
-    std::uint8_t result = 1;
-    for (int i = 0; i < 254; ++i) result = gfMul(result, x);
-    return x ? result : 0;
-}
-
 constexpr std::uint8_t rotl8(std::uint8_t x, int n) { return static_cast<std::uint8_t>((x << n) | (x >> (8 - n))); }
 
+// Walks the field by powers of 3 (a generator) while q walks by powers of 1/3, so q is always p's inverse;
+// the S-box is the affine transform of the inverse.
 constexpr std::array<std::uint8_t, 256> makeSbox() {
     std::array<std::uint8_t, 256> box{};
-    for (int i = 0; i < 256; ++i) {
-        const std::uint8_t b = gfInverse(static_cast<std::uint8_t>(i));
-        box[i] = static_cast<std::uint8_t>(b ^ rotl8(b, 1) ^ rotl8(b, 2) ^ rotl8(b, 3) ^ rotl8(b, 4) ^ 0x63);
-    }
+    std::uint8_t p = 1, q = 1;
+    do {
+        p = static_cast<std::uint8_t>(p ^ xtime(p));
+        q = static_cast<std::uint8_t>(q ^ (q << 1));
+        q = static_cast<std::uint8_t>(q ^ (q << 2));
+        q = static_cast<std::uint8_t>(q ^ (q << 4));
+        if (q & 0x80) q ^= 0x09;
+        box[p] = static_cast<std::uint8_t>(q ^ rotl8(q, 1) ^ rotl8(q, 2) ^ rotl8(q, 3) ^ rotl8(q, 4) ^ 0x63);
+    } while (p != 1);
+    box[0] = 0x63;  // 0 has no inverse
     return box;
 }
 
@@ -75,13 +76,12 @@ constexpr std::array<Table, 4> decryptTables{makeDecryptTable(0), makeDecryptTab
 
 // ShiftRows offsets of rows 1, 2 and 3 for an eight-column block.
 constexpr int shift1 = 1, shift2 = 3, shift3 = 4;
-constexpr int columns = 8;
+constexpr int columns = Rijndael256::columns;
+constexpr int rounds = Rijndael256::rounds;
 
 constexpr std::uint8_t byteOf(Word w, int row) { return static_cast<std::uint8_t>(w >> (24 - 8 * row)); }
 
-Word subWord(Word w) {
-    return word(sbox[byteOf(w, 0)], sbox[byteOf(w, 1)], sbox[byteOf(w, 2)], sbox[byteOf(w, 3)]);
-}
+Word subWord(Word w) { return word(sbox[byteOf(w, 0)], sbox[byteOf(w, 1)], sbox[byteOf(w, 2)], sbox[byteOf(w, 3)]); }
 
 Word inverseMixColumn(Word w) {
     // InvMixColumns of a column is the decrypt table of the S-box image of each byte.
@@ -89,9 +89,7 @@ Word inverseMixColumn(Word w) {
            decryptTables[2][sbox[byteOf(w, 2)]] ^ decryptTables[3][sbox[byteOf(w, 3)]];
 }
 
-Word load(const std::uint8_t* p) {
-    return word(p[0], p[1], p[2], p[3]);
-}
+Word load(const std::uint8_t* p) { return word(p[0], p[1], p[2], p[3]); }
 
 void store(Word w, std::uint8_t* p) {
     p[0] = byteOf(w, 0);
@@ -110,6 +108,39 @@ State loadBlock(const std::uint8_t* in, const Word* key) {
 
 void storeBlock(const State& s, std::uint8_t* out) {
     for (int c = 0; c < columns; ++c) store(s[c], out + 4 * c);
+}
+
+// One inner round: each output column takes its row bytes from the columns the row's shift names.
+template <int Shift1, int Shift2, int Shift3>
+inline void innerRound(const std::array<Table, 4>& t, const State& s, const Word* key, State& out) {
+#pragma GCC unroll 8
+    for (int c = 0; c < columns; ++c)
+        out[c] = t[0][byteOf(s[c], 0)] ^ t[1][byteOf(s[(c + Shift1) % columns], 1)] ^
+                 t[2][byteOf(s[(c + Shift2) % columns], 2)] ^ t[3][byteOf(s[(c + Shift3) % columns], 3)] ^ key[c];
+}
+
+// The last round has no column mixing: the S-box bytes themselves.
+template <int Shift1, int Shift2, int Shift3>
+inline void lastRound(const std::array<std::uint8_t, 256>& box, const State& s, const Word* key, State& out) {
+#pragma GCC unroll 8
+    for (int c = 0; c < columns; ++c)
+        out[c] = word(box[byteOf(s[c], 0)], box[byteOf(s[(c + Shift1) % columns], 1)],
+                      box[byteOf(s[(c + Shift2) % columns], 2)], box[byteOf(s[(c + Shift3) % columns], 3)]) ^
+                 key[c];
+}
+
+// Rounds 1 to 13 in pairs, so the state moves between two buffers without copies.
+template <int Shift1, int Shift2, int Shift3>
+void cipherBlock(const std::array<Table, 4>& tables, const std::array<std::uint8_t, 256>& box, const Word* keys,
+                 const std::uint8_t* in, std::uint8_t* out) {
+    State a = loadBlock(in, keys), b;
+    for (int r = 1; r + 1 < rounds; r += 2) {
+        innerRound<Shift1, Shift2, Shift3>(tables, a, keys + r * columns, b);
+        innerRound<Shift1, Shift2, Shift3>(tables, b, keys + (r + 1) * columns, a);
+    }
+    innerRound<Shift1, Shift2, Shift3>(tables, a, keys + (rounds - 1) * columns, b);
+    lastRound<Shift1, Shift2, Shift3>(box, b, keys + rounds * columns, a);
+    storeBlock(a, out);
 }
 
 }  // namespace
@@ -136,43 +167,13 @@ Rijndael256::Rijndael256(std::span<const std::uint8_t, keySize> key) {
 }
 
 void Rijndael256::encryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    const auto& [t0, t1, t2, t3] = encryptTables;
-    State s = loadBlock(in, encryptKeys_.data());
-    State n;
-    for (int r = 1; r < rounds; ++r) {
-        const Word* k = encryptKeys_.data() + r * columns;
-        for (int c = 0; c < columns; ++c)
-            n[c] = t0[byteOf(s[c], 0)] ^ t1[byteOf(s[(c + shift1) % columns], 1)] ^
-                   t2[byteOf(s[(c + shift2) % columns], 2)] ^ t3[byteOf(s[(c + shift3) % columns], 3)] ^ k[c];
-        s = n;
-    }
-    const Word* k = encryptKeys_.data() + rounds * columns;
-    for (int c = 0; c < columns; ++c)
-        n[c] = word(sbox[byteOf(s[c], 0)], sbox[byteOf(s[(c + shift1) % columns], 1)],
-                    sbox[byteOf(s[(c + shift2) % columns], 2)], sbox[byteOf(s[(c + shift3) % columns], 3)]) ^
-               k[c];
-    storeBlock(n, out);
+    cipherBlock<shift1, shift2, shift3>(encryptTables, sbox, encryptKeys_.data(), in, out);
 }
 
 void Rijndael256::decryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    const auto& [t0, t1, t2, t3] = decryptTables;
-    // Adding `columns` keeps the index of the backward shifts non-negative.
-    constexpr int back1 = columns - shift1, back2 = columns - shift2, back3 = columns - shift3;
-    State s = loadBlock(in, decryptKeys_.data());
-    State n;
-    for (int r = 1; r < rounds; ++r) {
-        const Word* k = decryptKeys_.data() + r * columns;
-        for (int c = 0; c < columns; ++c)
-            n[c] = t0[byteOf(s[c], 0)] ^ t1[byteOf(s[(c + back1) % columns], 1)] ^
-                   t2[byteOf(s[(c + back2) % columns], 2)] ^ t3[byteOf(s[(c + back3) % columns], 3)] ^ k[c];
-        s = n;
-    }
-    const Word* k = decryptKeys_.data() + rounds * columns;
-    for (int c = 0; c < columns; ++c)
-        n[c] = word(inverseSbox[byteOf(s[c], 0)], inverseSbox[byteOf(s[(c + back1) % columns], 1)],
-                    inverseSbox[byteOf(s[(c + back2) % columns], 2)], inverseSbox[byteOf(s[(c + back3) % columns], 3)]) ^
-               k[c];
-    storeBlock(n, out);
+    // Shifting back by n columns is shifting forward by columns - n.
+    cipherBlock<columns - shift1, columns - shift2, columns - shift3>(decryptTables, inverseSbox, decryptKeys_.data(),
+                                                                      in, out);
 }
 
 bool Rijndael256::encryptCbc(std::span<const std::uint8_t, blockSize> iv, std::span<std::uint8_t> data) const {

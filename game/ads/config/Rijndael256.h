@@ -10,6 +10,8 @@ class Rijndael256 {
 public:
     static constexpr std::size_t blockSize = 32;
     static constexpr std::size_t keySize = 32;
+    static constexpr int columns = 8;  // 32-bit words of a block
+    static constexpr int rounds = 14;
 
     explicit Rijndael256(std::span<const std::uint8_t, keySize> key);
 
@@ -21,8 +23,6 @@ public:
     bool decryptCbc(std::span<const std::uint8_t, blockSize> iv, std::span<std::uint8_t> data) const;
 
 private:
-    static constexpr int rounds = 14;
-    static constexpr int columns = 8;
     using RoundKeys = std::array<std::uint32_t, columns*(rounds + 1)>;
 
     RoundKeys encryptKeys_{};

@@ -24,5 +24,6 @@ TEST(AGameUtils, ThePassPhraseIsSixteenCharactersAndNeverLogged) {
     EXPECT_EQ(AGameUtils::Cipher_Passwords.size(), 16u);
     AGameUtils::initAnalytics();
     AGameUtils::rateUsLink();
-    for (const auto& line : rt.log().lines()) EXPECT_EQ(line.text.find(AGameUtils::Cipher_Passwords), std::string::npos);
+    for (const auto& line : rt.log().lines())
+        EXPECT_EQ(line.text.find(AGameUtils::Cipher_Passwords), std::string::npos);
 }

@@ -9,10 +9,26 @@ class ConfigDocument {
 public:
     static ConfigDocument complete(const std::string& prefix = "") {
         ConfigDocument d;
-        for (const char* name : {"AdmobBanner", "AdmobInter", "HeyZapPublisherKey", "FlurryID", "GoogleAnalyticsID",
-                                 "UnityAdID", "StartApp", "FBAnalyticID", "FBNativeID", "FBInterestialID",
-                                 "FBBannerID", "ADmobnative", "FBNativeLoadingID", "FBNativeExitID", "FBNativeFailID",
-                                 "FBNativePauseID", "FBNativeSuccessID", "DN", "UR", "AUR"})
+        for (const char* name : {"AdmobBanner",
+                                 "AdmobInter",
+                                 "HeyZapPublisherKey",
+                                 "FlurryID",
+                                 "GoogleAnalyticsID",
+                                 "UnityAdID",
+                                 "StartApp",
+                                 "FBAnalyticID",
+                                 "FBNativeID",
+                                 "FBInterestialID",
+                                 "FBBannerID",
+                                 "ADmobnative",
+                                 "FBNativeLoadingID",
+                                 "FBNativeExitID",
+                                 "FBNativeFailID",
+                                 "FBNativePauseID",
+                                 "FBNativeSuccessID",
+                                 "DN",
+                                 "UR",
+                                 "AUR"})
             d.set(name, prefix + name);
         d.set("LeadboltAppTrackerID", prefix + "abcdef");
         d.set("ADMobFill", "true");
@@ -50,12 +66,18 @@ private:
     static std::string escaped(const std::string& value) {
         std::string out;
         for (char c : value) {
-            if (c == '&') out += "&amp;";
-            else if (c == '<') out += "&lt;";
-            else if (c == '"') out += "&quot;";
-            else if (c == '\t') out += "&#9;";
-            else if (c == '\n') out += "&#10;";
-            else out += c;
+            if (c == '&')
+                out += "&amp;";
+            else if (c == '<')
+                out += "&lt;";
+            else if (c == '"')
+                out += "&quot;";
+            else if (c == '\t')
+                out += "&#9;";
+            else if (c == '\n')
+                out += "&#10;";
+            else
+                out += c;
         }
         return out;
     }

@@ -33,8 +33,15 @@ TEST(CorvaneAds, DecryptIdSwapsThePairsOfTheMiddle) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"abcde", "acbed"}, {"abcdef", "acbedf"}, {"abcdefg", "acbedgf"}, {"a\xC3\xA9" "cde", "ac\xC3\xA9" "ed"},
-                 {"abcd", ""}, {"", ""}};
+    } cases[] = {{"abcde", "acbed"},
+                 {"abcdef", "acbedf"},
+                 {"abcdefg", "acbedgf"},
+                 {"a\xC3\xA9"
+                  "cde",
+                  "ac\xC3\xA9"
+                  "ed"},
+                 {"abcd", ""},
+                 {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(CorvaneAds::decryptID(c.in), c.out) << c.in;
     EXPECT_TRUE(rt.log().contains("Unable to Decrypt ID. Please verify the Encrypted IDs."));
 }
@@ -62,7 +69,8 @@ TEST(CorvaneAds, StoringAnOrderReplacesOnlyThatPlacement) {
     CorvaneAds::setdata_orderstring(4, "unityad");
     CorvaneAds::setdata_orderstring(3, "admob,fb");
     std::vector<std::tuple<int, std::string, int>> entries;
-    for (const ADNetwork& e : CorvaneAds::ni.idnetowrk.adnetwork) entries.emplace_back(e.mp_id, e.network_adname, e.netowrk_adorder);
+    for (const ADNetwork& e : CorvaneAds::ni.idnetowrk.adnetwork)
+        entries.emplace_back(e.mp_id, e.network_adname, e.netowrk_adorder);
     EXPECT_EQ(entries, (std::vector<std::tuple<int, std::string, int>>{
                            {1, "fb", 0}, {1, "admob", 1}, {4, "unityad", 0}, {3, "admob", 0}, {3, "fb", 1}}));
 }
@@ -71,7 +79,6 @@ TEST(CorvaneAds, RandomPackageIsNeverTheTenth) {
     TestRuntime rt;
     EXPECT_EQ(CorvaneAds::getaddsurlpackage(), "");  // unset, as on Android
     for (int i = 0; i < 10; ++i) CorvaneAds::arrpackages[i] = "p" + std::to_string(i);
-    CorvaneAds::seedRandom(5);
     std::set<std::string> seen;
     for (int i = 0; i < 2000; ++i) seen.insert(CorvaneAds::getaddsurlpackage());
     EXPECT_EQ(seen, (std::set<std::string>{"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"}));

@@ -133,9 +133,18 @@ TEST(IdsReaderRules, PopupCountIsASignedDecimalIntegerWithWhiteSpace) {
         std::optional<std::string> value;
         std::optional<int> count;  // none: the document fails
     } cases[] = {
-        {" +2 ", 2}, {"-0", 0}, {"\t3\n", 3}, {"007", 7}, {std::nullopt, 0},
-        {"", std::nullopt}, {"-1", std::nullopt}, {"1e2", std::nullopt}, {"2 1", std::nullopt},
-        {"0x10", std::nullopt}, {"2147483648", std::nullopt}, {"+", std::nullopt},
+        {" +2 ", 2},
+        {"-0", 0},
+        {"\t3\n", 3},
+        {"007", 7},
+        {std::nullopt, 0},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"1e2", std::nullopt},
+        {"2 1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"+", std::nullopt},
     };
     for (const Case& c : cases) {
         TestRuntime fresh;
@@ -156,8 +165,8 @@ TEST(IdsReaderRules, PopupCountIsASignedDecimalIntegerWithWhiteSpace) {
 TEST_F(IdsReaderTest, OrderListsSplitOnCommasOnlyAndReplaceTheirPlacement) {
     ASSERT_TRUE(applyAs(XML::Local, ConfigDocument::complete()));
     EXPECT_EQ(order(3), (std::vector<std::string>{"admob", "fb", "applovin", "unity"}));
-    EXPECT_EQ(order(8), (std::vector<std::string>{"startapp", "fb", "admob", "unityad", "chartboost", "ironsource",
-                                                  "applovin"}));
+    EXPECT_EQ(order(8),
+              (std::vector<std::string>{"startapp", "fb", "admob", "unityad", "chartboost", "ironsource", "applovin"}));
     EXPECT_EQ(order(2), (std::vector<std::string>{"fb", "unityad", "chartboost", "ironsource", "applovin"}));
 
     ASSERT_TRUE(applyAs(XML::Local, ConfigDocument::complete()
@@ -205,9 +214,9 @@ TEST(IdsReaderRules, BackFillWithoutItsLettersStaysOnOnlyInAnOnlineDocumentThatF
         const char* value;
         bool after;
     } cases[] = {
-        {XML::Local, false, "true", true},  {XML::Global, true, "no", false}, {XML::AGlobal, true, "N", false},
-        {XML::Global, true, "maybe", true}, {XML::Global, false, "maybe", false},
-        {XML::AGlobal, true, "maybe", false}, {XML::Local, true, "maybe", false},
+        {XML::Local, false, "true", true},  {XML::Global, true, "no", false},     {XML::AGlobal, true, "N", false},
+        {XML::Global, true, "maybe", true}, {XML::Global, false, "maybe", false}, {XML::AGlobal, true, "maybe", false},
+        {XML::Local, true, "maybe", false},
     };
     for (const Case& c : cases) {
         TestRuntime fresh;
@@ -348,8 +357,10 @@ TEST_F(IdsReaderTest, ABrokenOrEmptyDocumentWritesNothing) {
     ASSERT_TRUE(applyAs(XML::Local, ConfigDocument::complete("old-")));
     PlayerPrefs::deleteKey("StartAppID");
     Corvaniclocal::xmltype = XML::Local;
-    for (const std::string& broken : {std::string(), std::string("<AdConfig><IDs AdmobBanner=\"x\"></AdConfig>"),
-                                      std::string("not xml at all"), ConfigDocument::complete("new-").xml().substr(0, 200)}) {
+    for (const std::string& broken :
+         {std::string(), std::string("<AdConfig><IDs AdmobBanner=\"x\"></AdConfig>"), std::string("not xml at all"),
+          "<A/>" + ConfigDocument::complete("new-").xml(), ConfigDocument::complete("new-").xml() + "trailing text",
+          ConfigDocument::complete("new-").xml().substr(0, 200)}) {
         EXPECT_FALSE(CorvaneAds::temp_parsingxml(broken)) << broken;
         EXPECT_EQ(AdIDs::AdmobBannerID, "old-AdmobBanner");
         EXPECT_NE(CorvaneAds::lastDocumentError.find("not well-formed XML"), std::string::npos);
@@ -367,9 +378,9 @@ TEST_F(IdsReaderTest, OnlyDirectUnqualifiedIdsChildrenAreReadAndLaterOnesOverwri
     const std::string first = ConfigDocument::complete("first-").element();
     const std::string second = ConfigDocument::complete("second-").set("AdmobInter", "inter-2").element();
     const std::string nested = "<Group>" + ConfigDocument::complete("nested-").element() + "</Group>";
-    const std::string namespaced =
-        "<IDs xmlns=\"urn:other\"" + ConfigDocument::complete("ns-").element().substr(4);
-    ASSERT_TRUE(applyAs(XML::Local, "<Root>" + first + nested + second + namespaced + "<x:IDs xmlns:x=\"urn:x\"/></Root>"));
+    const std::string namespaced = "<IDs xmlns=\"urn:other\"" + ConfigDocument::complete("ns-").element().substr(4);
+    ASSERT_TRUE(
+        applyAs(XML::Local, "<Root>" + first + nested + second + namespaced + "<x:IDs xmlns:x=\"urn:x\"/></Root>"));
     EXPECT_EQ(AdIDs::AdmobBannerID, "second-AdmobBanner");
     EXPECT_EQ(AdIDs::AdmobInterID, "inter-2");
 }
@@ -383,7 +394,8 @@ TEST_F(IdsReaderTest, PromotionAddressesAreFilteredByNameAndInstallOnAndroid) {
     CorvaneAds::arlist = {"stale"};
     CorvaneAds::arlistgif = {"stale"};
     ASSERT_TRUE(applyAs(XML::AGlobal, d));
-    EXPECT_EQ(CorvaneAds::arlistgif, (std::vector<std::string>{"https://gif.example/a.gif", "https://gif.example/a.gif"}));
+    EXPECT_EQ(CorvaneAds::arlistgif,
+              (std::vector<std::string>{"https://gif.example/a.gif", "https://gif.example/a.gif"}));
     EXPECT_EQ(CorvaneAds::arlistfullinster, std::vector<std::string>{"https://full.example/z.jpg"});
     EXPECT_EQ(CorvaneAds::arlist.size(), 7u);  // not B (installed), C (no extension), D (no "/")
     EXPECT_EQ(CorvaneAds::arlist.front(), "https://promo.example/icons/app.A.png");

@@ -34,12 +34,18 @@ protected:
     void SetUp() override {
         RecordingDelegate::failures.clear();
         RecordingDelegate::successes.clear();
-        server.routes().Get("/doc", [](const httplib::Request&, httplib::Response& res) { res.set_content("ENCRYPTED", "text/plain"); });
-        server.routes().Get("/site-info", [](const httplib::Request&, httplib::Response& res) { res.set_content("site-info", "text/html"); });
+        server.routes().Get("/doc", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("ENCRYPTED", "text/plain");
+        });
+        server.routes().Get("/site-info", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("site-info", "text/html");
+        });
         server.routes().Get("/parked", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html><div class=\"site-info\">parked domain</div></html>", "text/html");
         });
-        server.routes().Get("/capitals", [](const httplib::Request&, httplib::Response& res) { res.set_content("SITE-INFO", "text/plain"); });
+        server.routes().Get("/capitals", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("SITE-INFO", "text/plain");
+        });
         server.routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             server.pause(300);
             res.set_content("late", "text/plain");
@@ -133,17 +139,22 @@ TEST_F(NetworkHandlerTest, ADelegateDestroyedBeforeTheAnswerHearsNothing) {
 
 TEST_F(NetworkHandlerTest, StartUpControllerAppliesTheAccountThenTheOnlineDocument) {
     const std::string password = AGameUtils::Cipher_Passwords;
-    const std::string account = StringCipher::Encrypt(
-        ConfigDocument::complete("account-").set("BackFillEnabled", "true").xml(), password);
+    const std::string account =
+        StringCipher::Encrypt(ConfigDocument::complete("account-").set("BackFillEnabled", "true").xml(), password);
     const std::string online = StringCipher::Encrypt(ConfigDocument::complete("online-").xml(), password);
-    server.routes().Get("/account.xml", [&](const httplib::Request&, httplib::Response& res) { res.set_content(account, "text/plain"); });
-    server.routes().Get("/online.xml", [&](const httplib::Request&, httplib::Response& res) { res.set_content(online, "text/plain"); });
+    server.routes().Get("/account.xml", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(account, "text/plain");
+    });
+    server.routes().Get(
+        "/online.xml", [&](const httplib::Request&, httplib::Response& res) { res.set_content(online, "text/plain"); });
     auto* controller = rt.make("Controller")->addComponent<Corvaniclocal>();
     CorvaneAds::AUR = server.url("/account.xml");
     CorvaneAds::UR = server.url("/online.xml");
     Corvaniclocal::xmltype = XML::AGlobal;
 
-    const auto config = [&] { CorvaneAds::setConfig(false, AGameUtils::PACKAGE_NAME, "", "1", NetworkHandler::create(controller), 1); };
+    const auto config = [&] {
+        CorvaneAds::setConfig(false, AGameUtils::PACKAGE_NAME, "", "1", NetworkHandler::create(controller), 1);
+    };
     config();
     ASSERT_TRUE(stepUntil([] { return Corvaniclocal::xmltype == XML::Global; }));
     EXPECT_EQ(CorvaneAds::PackageA, "https://promo.example/account-icons/app.A.png");

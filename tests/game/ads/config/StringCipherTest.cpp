@@ -21,7 +21,8 @@ Bytes randomBytes(std::mt19937& rng, std::size_t size) {
 
 std::string base64(const Bytes& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size())));
+    text.resize(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size())));
     return text;
 }
 
@@ -52,7 +53,10 @@ Bytes pkcs7(const std::string& text) {
     return padded;
 }
 
-std::size_t decodedSize(const std::string& base64Text) { return base64Text.size() / 4 * 3 - (base64Text.back() == '=') - (base64Text.size() > 1 && base64Text[base64Text.size() - 2] == '='); }
+std::size_t decodedSize(const std::string& base64Text) {
+    return base64Text.size() / 4 * 3 - (base64Text.back() == '=') -
+           (base64Text.size() > 1 && base64Text[base64Text.size() - 2] == '=');
+}
 
 }  // namespace
 
@@ -117,6 +121,10 @@ TEST(StringCipher, EveryFailureGivesEmptyText) {
 }
 
 TEST(StringCipher, MalformedUtf8ReadsAsReplacementCharacters) {
-    const std::string container = independentContainer(pkcs7("a\xFF" "b\xE2\x82"), passPhrase);
-    EXPECT_EQ(StringCipher::Decrypt(container, passPhrase), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    const std::string container = independentContainer(pkcs7("a\xFF"
+                                                             "b\xE2\x82"),
+                                                       passPhrase);
+    EXPECT_EQ(StringCipher::Decrypt(container, passPhrase),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }

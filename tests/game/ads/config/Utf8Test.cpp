@@ -10,11 +10,18 @@ TEST(Utf8, MalformedSequencesBecomeReplacementCharacters) {
         std::string in, out;
     } cases[] = {
         {"plain ASCII", "abc", "abc"},
-        {"valid two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-        {"lone continuation", "a\x80" "b", "a" + r + "b"},
+        {"valid two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         "a" + r + "b"},
         {"invalid lead bytes", "\xC0\xC1\xF5\xFF", r + r + r + r},
         {"truncated at the end", "a\xE2\x82", "a" + r},
-        {"truncated before ASCII", "\xF0\x9F" "z", r + "z"},
+        {"truncated before ASCII",
+         "\xF0\x9F"
+         "z",
+         r + "z"},
         {"overlong three-byte form", "\xE0\x80\xAF", r + r + r},
         {"encoded surrogate", "\xED\xA0\x80", r + r + r},
         {"past U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},

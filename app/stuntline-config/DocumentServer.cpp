@@ -1,0 +1,58 @@
+#include "app/stuntline-config/DocumentServer.h"
+
+// The packaged cpp-httplib library is built with TLS support, and its layout depends on this.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+sigset_t stopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
+
+void logRequest(const httplib::Request& request, const httplib::Response& response) {
+    std::printf("%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+bool DocumentServer::run(std::string& error) const {
+    if (!std::filesystem::is_directory(folder_)) {
+        error = "not a folder: " + folder_;
+        return false;
+    }
+    // The stop signals are taken by one waiting thread, never by the server's threads.
+    const sigset_t signals = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    httplib::Server server;
+    server.set_mount_point("/", folder_);
+    server.set_logger(logRequest);
+    const int port = port_ == 0 ? server.bind_to_any_port("127.0.0.1") : port_;
+    if (port < 0 || (port_ != 0 && !server.bind_to_port("127.0.0.1", port_))) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(port_);
+        return false;
+    }
+    std::printf("serving %s at http://127.0.0.1:%d/\n", folder_.c_str(), port);
+    std::fflush(stdout);
+    std::thread waiter([&server, signals] {
+        int signal = 0;
+        sigwait(&signals, &signal);
+        server.stop();
+    });
+    server.listen_after_bind();
+    // Wakes the waiter if the server stopped by itself.
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    return true;
+}
