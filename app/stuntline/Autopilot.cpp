@@ -1,0 +1,160 @@
+#include "app/stuntline/Autopilot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "game/ride/InputController.h"
+#include "game/ride/KivEvents.h"
+#include "game/ride/bikeController.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float noGround = -std::numeric_limits<float>::infinity();
+constexpr float cellWidth = 0.25f;
+constexpr float probeHeight = 400.0f;
+constexpr float flightStep = 0.04f;
+constexpr float longestFlight = 3.0f;
+constexpr float pitchDeadBand = 5.0f;
+constexpr float steepestLanding = 30.0f;
+
+}  // namespace
+
+Autopilot::Autopilot(Settings settings) : settings_(settings) {
+    KivEvents::OnGameComplete.subscribe(this, [this](const Sender&, const EventArgs&) { end(Outcome::Complete); });
+    KivEvents::OnGameEnd.subscribe(this, [this](const Sender&, const EventArgs&) { end(Outcome::GameOver); });
+}
+
+Autopilot::~Autopilot() {
+    KivEvents::OnGameComplete.unsubscribe(this);
+    KivEvents::OnGameEnd.unsubscribe(this);
+}
+
+Autopilot& Autopilot::install(Runtime& runtime) { return install(runtime, Settings{}); }
+
+Autopilot& Autopilot::install(Runtime& runtime, Settings settings) {
+    return runtime.addModule(std::make_unique<Autopilot>(settings));
+}
+
+std::string Autopilot::outcomeName() const {
+    switch (outcome_) {
+        case Outcome::Complete: return "complete";
+        case Outcome::GameOver: return "gameover";
+        case Outcome::Quit: return "quit";
+        case Outcome::Riding: break;
+    }
+    return "";
+}
+
+void Autopilot::end(Outcome outcome) {
+    if (rideEnded()) return;
+    outcome_ = outcome;
+    scene_ = SceneManager::getActiveScene().name();
+    if (input_) {
+        input_->OnUpwardAndDownwardKeyRelease();
+        input_->OnForwardOrBackwardKeyRelease();
+    }
+}
+
+void Autopilot::beforeUpdate() {
+    ++frame_;
+    if (rideEnded() || !findBike()) return;
+    if (bike_->playerState == PlayerStates::Idle) {
+        tapThroughGate();
+        return;
+    }
+    if (stalled()) {
+        end(Outcome::Quit);
+        return;
+    }
+    if (bike_->playerState == PlayerStates::Alive && bike_->isAlive()) ride();
+}
+
+bool Autopilot::findBike() {
+    if (!bike_) {
+        bike_ = Object::findObjectOfType<bikeController>();
+        bestXTime_ = Time::time();
+    }
+    if (!input_) input_ = Object::findObjectOfType<InputController>();
+    return bike_ && input_;
+}
+
+void Autopilot::tapThroughGate() {
+    if (frame_ % settings_.framesBetweenTaps == 0) Runtime::current().module<InputSystem>().tap(settings_.tapAt);
+}
+
+bool Autopilot::stalled() {
+    const float x = bike_->transform().position().x;
+    if (x > bestX_ + 1.0f) {
+        bestX_ = x;
+        bestXTime_ = Time::time();
+    }
+    return Time::time() - bestXTime_ > settings_.giveUpSeconds;
+}
+
+void Autopilot::ride() {
+    input_->OnUpwardKeyPress();
+    const auto& wheels = bike_->wheelColliders;
+    const bool front = !wheels.empty() && wheels[0] && wheels[0]->isGrounded();
+    const bool rear = wheels.size() > 1 && wheels[1] && wheels[1]->isGrounded();
+    if (front && rear) {
+        input_->OnForwardOrBackwardKeyRelease();
+        return;
+    }
+    lean(pitchDegrees() - landingSlope());
+}
+
+// Forward lean noses the bike down, backward lifts it.
+void Autopilot::lean(float pitchError) {
+    if (pitchError > pitchDeadBand)
+        input_->OnForwardKeyPress();
+    else if (pitchError < -pitchDeadBand)
+        input_->OnBackWardKeyPress();
+    else
+        input_->OnForwardOrBackwardKeyRelease();
+}
+
+float Autopilot::pitchDegrees() const {
+    const Vector3 forward = bike_->transform().forward();
+    return std::atan2(forward.y, forward.x) * Mathf::Rad2Deg;
+}
+
+float Autopilot::landingSlope() const {
+    const Rigidbody* body = bike_->bikeRigidBody.get();
+    if (!body) return 0.0f;
+    Vector3 p = bike_->transform().position();
+    Vector3 v = body->velocity();
+    for (float t = 0.0f; t < longestFlight; t += flightStep) {
+        if (p.y <= groundAt(p.x)) break;
+        p += v * flightStep;
+        v.y += Physics::gravity().y * flightStep;
+    }
+    const float ahead = groundAt(p.x + 0.75f);
+    const float behind = groundAt(p.x - 0.75f);
+    if (ahead == noGround || behind == noGround) return 0.0f;
+    return Mathf::clamp(std::atan2(ahead - behind, 1.5f) * Mathf::Rad2Deg, -steepestLanding, steepestLanding);
+}
+
+// The highest solid surface at x that belongs to no rigid body: the track and what stands on it.
+float Autopilot::groundAt(float x) const {
+    const int cell = static_cast<int>(std::floor(x / cellWidth));
+    if (const auto it = ground_.find(cell); it != ground_.end()) return it->second;
+    float height = noGround;
+    const Vector3 origin{(static_cast<float>(cell) + 0.5f) * cellWidth, probeHeight, 0.0f};
+    for (const RaycastHit& hit : Physics::raycastAll(origin, {0.0f, -1.0f, 0.0f}, probeHeight * 2.0f,
+                                                     Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore)) {
+        if (hit.rigidbody) continue;
+        height = hit.point.y;
+        break;
+    }
+    ground_[cell] = height;
+    return height;
+}

@@ -1,0 +1,25 @@
+#include "game/ride/GameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Reflect.h"
+#include "game/ride/KivEvents.h"
+
+void GameManager::reflect(Reflect<GameManager>& r) { r.field("playerPrefabs", &GameManager::playerPrefabs); }
+
+void GameManager::OnEnable() {
+    KivEvents::OnGameStart.subscribe(this, &GameManager::onGameStart);
+    KivEvents::OnGameEnd.subscribe(this, &GameManager::onGameEnd);
+    Player = GameObject::findWithTag("Player");
+    if (Player) return;
+    const int index = PlayerPrefs::getInt("PlayerIndex");
+    if (index >= 0 && index < static_cast<int>(playerPrefabs.size()) && playerPrefabs[index])
+        Player = instantiate(*playerPrefabs[index]);
+}
+
+void GameManager::OnDisable() {
+    KivEvents::OnGameStart.unsubscribe(this, &GameManager::onGameStart);
+    KivEvents::OnGameEnd.unsubscribe(this, &GameManager::onGameEnd);
+}
+
+STUNTLINE_COMPONENT(GameManager);

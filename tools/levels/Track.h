@@ -1,0 +1,56 @@
+#pragma once
+#include "tools/levels/SceneNode.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// A side-view track along +X, drawn like a pen: ground strips, gaps over fall zones or water, obstacles,
+// checkpoints and the finish, expanded into the scene objects the ride looks for by name and tag.
+class Track {
+public:
+    struct Palette {
+        std::array<float, 3> ground, edge, obstacle, water;
+    };
+
+    explicit Track(Palette palette);
+
+    void flat(float length);
+    void slope(float length, float rise);
+    // Leaves the ground: no ground for `width`, then it goes on `drop` lower (negative: higher).
+    void gap(float width, float drop);
+    void water(float width, float drop);
+    // An obstacle `ahead` metres in front of the pen, standing on the ground there (drawn or still to be drawn).
+    void obstacle(float ahead, float width, float height);
+    void checkpoint();
+    void finish(float runOut);
+
+    float x() const { return x_; }
+    float y() const { return y_; }
+    // Ground, hazards, checkpoints and the finish, in the order the scene needs them.
+    std::vector<SceneNode> objects() const;
+
+private:
+    struct Piece {
+        float x0, y0, x1, y1;
+    };
+    struct Pending {
+        float x, width, height;
+    };
+
+    void piece(float x1, float y1);
+    void fallZone(float x0, float x1, float top);
+    float groundAt(float x) const;
+    SceneNode ground(const Piece& p, int index) const;
+
+    Palette palette_;
+    float x_ = 0.0f;
+    float y_ = 0.0f;
+    float lowest_ = 0.0f;
+    std::vector<Piece> pieces_;
+    std::vector<Pending> pending_;
+    std::vector<SceneNode> hazards_;
+    std::vector<SceneNode> markers_;
+    int checkpoints_ = 0;
+    int fallZones_ = 0;
+};
