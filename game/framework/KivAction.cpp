@@ -1,14 +1,14 @@
 #include "game/framework/KivAction.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/framework/IntegerText.h"
 #include "game/ride/KivEvents.h"
 #include "game/ride/KivHelper.h"
-
-#include <cstdlib>
 
 std::vector<std::pair<std::string_view, KivAction::ActionState>> EnumNames<KivAction::ActionState>::all() {
     using S = KivAction::ActionState;
@@ -128,15 +128,14 @@ void KivAction::AssaginTarget() {
 
 void KivAction::KivEvent() {
     using T = TaskType;
-    const auto number = [this] { return std::atoi(value.c_str()); };
     switch (selectedTask) {
         case T::KivActionScriptCall: KivEvents::raise(KivEvents::KivActionCall, ScriptName); return;
         case T::DestroyThisObject: destroy(&gameObject()); return;
         case T::PlaySingleShotSound: KivEvents::raise(KivEvents::PlaySingleShotSound, value); return;
         case T::PlayLoopSound: KivEvents::raise(KivEvents::PlayLoopSound, value); return;
         case T::StopLoopSound: KivEvents::raise(KivEvents::StopLoopSound, value); return;
-        case T::AddCoins: KivEvents::raise(KivEvents::AddCoins, number()); return;
-        case T::AddScore: KivEvents::raise(KivEvents::AddScore, number()); return;
+        case T::AddCoins: raiseNumber(KivEvents::AddCoins); return;
+        case T::AddScore: raiseNumber(KivEvents::AddScore); return;
         default: break;
     }
     AssaginTarget();
@@ -150,6 +149,14 @@ void KivAction::KivEvent() {
         case T::DestroyTarget: destroy(target); break;
         default: moveTarget(*target); break;
     }
+}
+
+// A value that is not a whole number pays nothing rather than a guessed amount.
+void KivAction::raiseNumber(::KivEvent& event) {
+    if (const auto number = IntegerText::parse(value))
+        KivEvents::raise(event, *number);
+    else
+        Debug::logError(name() + ": '" + value + "' is not a whole number; nothing added");
 }
 
 void KivAction::moveTarget(GameObject& target) {

@@ -5,6 +5,7 @@
 #include "engine/core/SceneCallback.h"
 #include "engine/core/Sender.h"
 #include "engine/math/Vector.h"
+#include "game/ride/KivEvents.h"
 
 #include <string>
 
@@ -62,6 +63,7 @@ private:
     bool passes(const GameObject& other) const;
     void run();
     void moveTarget(GameObject& target);
+    void raiseNumber(::KivEvent& event);
 };
 
 template <>

@@ -9,6 +9,9 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/framework/IntegerText.h"
 #include "game/framework/Vibration.h"
 #include "game/ride/KivHelper.h"
 
@@ -73,8 +76,37 @@ void KivButton::Awake() {
         Debug::log(name() + " plz give reference to ObjectToActivate variable");
 }
 
-void KivButton::OnEnable() { buttonUp.subscribe(this, &KivButton::onButtonDown); }
-void KivButton::OnDisable() { buttonUp.unsubscribe(this, &KivButton::onButtonDown); }
+void KivButton::OnEnable() {
+    buttonUp.subscribe(this, &KivButton::onButtonDown);
+    listenToUiButton();
+}
+
+void KivButton::OnDisable() {
+    buttonUp.unsubscribe(this, &KivButton::onButtonDown);
+    stopListeningToUiButton();
+}
+
+// A disabled KivButton hears nothing from its Button, as a disabled pointer handler would not.
+void KivButton::listenToUiButton() {
+    uiButton_ = getComponent<Button>();
+    if (!uiButton_) return;
+    uiButton_->onPointerDown.listeners.subscribe(this, [this] { onPointerDown(); });
+    uiButton_->onPointerUp.listeners.subscribe(this, [this] { onPointerUp(); });
+    uiButton_->onSubmit.listeners.subscribe(this, [this] { onUiSubmit(); });
+}
+
+void KivButton::stopListeningToUiButton() {
+    if (!uiButton_) return;
+    uiButton_->onPointerDown.listeners.unsubscribe(this);
+    uiButton_->onPointerUp.listeners.unsubscribe(this);
+    uiButton_->onSubmit.listeners.unsubscribe(this);
+    uiButton_ = nullptr;
+}
+
+void KivButton::onUiSubmit() {
+    const Selectable* selected = EventSystem::current().selected();
+    onSubmit(selected ? selected->gameObject().name() : std::string());
+}
 
 void KivButton::onPointerDown() {
     if (gameObject().activeInHierarchy()) KivEvents::raise(buttonDown, name());
@@ -106,6 +138,14 @@ void KivButton::ButtonAction() {
     if (canVibrate) Vibration::Vibrate(5);
 }
 
+// A value that is not a whole number leaves the stored preference as it was.
+void KivButton::storeInteger() {
+    if (const auto number = IntegerText::parse(levelToLoad))
+        PlayerPrefs::setInt(stringValue, *number);
+    else
+        Debug::logError(name() + ": '" + levelToLoad + "' is not a whole number; " + stringValue + " left unchanged");
+}
+
 void KivButton::act() {
     using T = ButtonType;
     switch (SelectedButtonType) {
@@ -128,7 +168,7 @@ void KivButton::act() {
             PlayerPrefs::setString(stringValue, levelToLoad);
             Debug::log("PlayerPrefs" + PlayerPrefs::getString(stringValue));
             break;
-        case T::SetPlayerPrefenceInt: PlayerPrefs::setInt(stringValue, std::atoi(levelToLoad.c_str())); break;
+        case T::SetPlayerPrefenceInt: storeInteger(); break;
         case T::OpenUrl:
             Application::openURL(links().developerPage);
             KivEvents::raise(KivEvents::OpenMoreGames);

@@ -7,9 +7,11 @@
 #include <string>
 
 class Behaviour;
+class Button;
 
 // The framework's button. Its release is the framework button event, and every active button whose name
-// the released button's name contains runs its built-in action after its delay.
+// the released button's name contains runs its built-in action after its delay. The presses, releases and
+// confirms come from the UI Button on the same object.
 class KivButton : public MonoBehaviour {
 public:
     enum class ButtonType {
@@ -71,9 +73,15 @@ protected:
     void OnDisable() override;
 
 private:
+    void listenToUiButton();
+    void stopListeningToUiButton();
+    void onUiSubmit();
     void onButtonDown(const Sender& sender, const EventArgs& args);
     void actAfterDelay();
     void act();
+    void storeInteger();
+
+    Ref<Button> uiButton_;
 };
 
 template <>
