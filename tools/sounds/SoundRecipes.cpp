@@ -18,7 +18,8 @@ struct Chord {
 int chordNote(const Chord& c, int step) {
     static constexpr int major[] = {0, 4, 7, 12};
     static constexpr int minor[] = {0, 3, 7, 12};
-    return c.root + (c.minor ? minor : major)[step % 4];
+    const int degree = step % 4;
+    return c.root + (c.minor ? minor[degree] : major[degree]);
 }
 
 void addKick(SoundBuffer& b, double at) {
