@@ -30,7 +30,8 @@ Vector3 slerp(const Vector3& a, const Vector3& b, float t) {
     const Vector3 to = b / lengthB;
     const float between = std::acos(Mathf::clamp(glm::dot(from, to), -1.0f, 1.0f));
     const float length = Mathf::lerp(lengthA, lengthB, t);
-    if (between < 1e-5f) return glm::normalize(from + (to - from) * t) * length;
+    // Nearly parallel or opposite directions have no stable arc: blend straight across.
+    if (between < 1e-5f || std::sin(between) < 1e-5f) return a + (b - a) * t;
     const Vector3 direction = (from * std::sin((1.0f - t) * between) + to * std::sin(t * between)) / std::sin(between);
     return direction * length;
 }

@@ -42,27 +42,18 @@ const char* ambientLoopFor(const std::string& levelName) {
     return nullptr;
 }
 
-bool hasComponentNamed(const Transform& t, const std::string& typeName) {
-    if (t.gameObject().componentOfType(typeName)) return true;
-    for (const Transform* child : t.children())
-        if (child->gameObject().activeSelf() && hasComponentNamed(*child, typeName)) return true;
-    return false;
-}
-
-// The HUD is looked up by its registered name: the ride controller does not depend on the HUD's code.
-bool sceneHasHud() {
-    for (GameObject* root : SceneManager::getActiveScene().rootObjects())
-        if (root->activeInHierarchy() && hasComponentNamed(root->transform(), "INGameUI")) return true;
-    return false;
-}
-
 }  // namespace
 
 void GameController::reflect(Reflect<GameController>& r) {
     r.inherit<Kiv>()
         .field("SoundControllerprefab", &GameController::SoundControllerprefab)
         .field("UiPrefab", &GameController::UiPrefab)
-        .field("Playersprefab", &GameController::Playersprefab);
+        .field("Playersprefab", &GameController::Playersprefab)
+        .field("Player", &GameController::Player)
+        .field("StartPoint", &GameController::StartPoint)
+        .field("LevelName", &GameController::LevelName)
+        .field("FallDownCollider", &GameController::FallDownCollider)
+        .field("Obstacles", &GameController::Obstacles);
 }
 
 void GameController::Awake() {
@@ -92,11 +83,25 @@ void GameController::provideServices() {
     if (!sceneHasHud() && UiPrefab) instantiate(*UiPrefab);
 }
 
+// The HUD is looked up by its registered name: the ride controller does not depend on the HUD's code.
+bool GameController::sceneHasHud() {
+    for (GameObject* o : allActiveObjects())
+        if (o->componentOfType("INGameUI")) return true;
+    return false;
+}
+
 void GameController::spawnPlayer() {
     Player = GameObject::findWithTag("Player");
     if (Player) return;
     const int index = PlayerPrefs::getInt("PlayerIndex");
-    if (index < 0 || index >= static_cast<int>(Playersprefab.size()) || !Playersprefab[index] || !StartPoint) return;
+    if (index < 0 || index >= static_cast<int>(Playersprefab.size()) || !Playersprefab[index]) {
+        Debug::logError("GameController: no rider template for PlayerIndex " + std::to_string(index));
+        return;
+    }
+    if (!StartPoint) {
+        Debug::logError("GameController: the scene has no object tagged StartSpawnPoint");
+        return;
+    }
     const GameObject& rider = *Playersprefab[index];
     Player = instantiate(rider, StartPoint->position(), rider.transform().rotation());
 }

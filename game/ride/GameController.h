@@ -36,6 +36,7 @@ private:
     void collectTrack();
     void armTrack();
     void provideServices();
+    static bool sceneHasHud();
     void spawnPlayer();
     void stopPlayer();
 };

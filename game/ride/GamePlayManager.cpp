@@ -1,7 +1,6 @@
 #include "game/ride/GamePlayManager.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneManager.h"
@@ -16,9 +15,6 @@ constexpr float nextSceneDelay = 0.02f;
 void setActive(const Ref<GameObject>& object, bool active) {
     if (object) object->setActive(active);
 }
-
-// The ad layer's calls, until it is in.
-void hideBigBanner() { Debug::log("AdCallingHelper.HideBigBanner"); }
 
 }  // namespace
 
@@ -48,7 +44,6 @@ void GamePlayManager::startGame() {
 
 void GamePlayManager::Pause() {
     setActive(pausePannal, true);
-    Debug::log("AdLoadWarning.CallAdWarning(SELECTION)");
     Time::setTimeScale(0.0f);
     AudioListener::setVolume(0.0f);
 }
@@ -58,24 +53,14 @@ void GamePlayManager::resume() {
     setActive(pausePannal, false);
     Time::setTimeScale(1.0f);
     AudioListener::setVolume(resumedVolume);
-    hideBigBanner();
-    Debug::log("AdsManagerMainMenu.request_smart_banner");
 }
 
-void GamePlayManager::Restart() {
-    SceneManager::loadScene("scene1");
-    hideBigBanner();
-}
-
-void GamePlayManager::Home() {
-    SceneManager::loadScene("MainMenu");
-    hideBigBanner();
-}
+void GamePlayManager::Restart() { SceneManager::loadScene("scene1"); }
+void GamePlayManager::Home() { SceneManager::loadScene("MainMenu"); }
 
 void GamePlayManager::Next() {
     Time::setTimeScale(1.0f);
     invoke("nextScene", nextSceneDelay);
-    hideBigBanner();
 }
 
 void GamePlayManager::nextScene() { SceneManager::loadScene("MainMenu"); }

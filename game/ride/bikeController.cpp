@@ -153,7 +153,7 @@ void bikeController::ride() {
     throttleOrBrake();
     footDown();
     airControl();
-    if (grounded(rear()))
+    if (grounded(rear()) && front())
         body->addForceAtPosition(Vector3(0.0f, -1.0f, 0.0f) * SpeedMultipler * groundForce, front()->transform().position());
     pushWhenStuck();
     capSpeed();
