@@ -20,4 +20,5 @@ private:
     static Level airport();
     static Level forest();
     static Level water();
+    static void kickerOver(Track& t, float obstacleHeight);
 };

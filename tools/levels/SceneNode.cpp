@@ -60,6 +60,14 @@ SceneNode& SceneNode::looks(const std::string& primitive, std::initializer_list<
     return add(filter).add(renderer);
 }
 
+SceneNode& SceneNode::shows(const std::string& primitive, std::initializer_list<float> size,
+                            std::initializer_list<float> rgb, const std::string& name) {
+    const auto* v = size.begin();
+    SceneNode mesh(name);
+    mesh.scaled(v[0], v[1], v[2]).looks(primitive, rgb);
+    return child(mesh);
+}
+
 YAML::Node SceneNode::component(const std::string& type) {
     YAML::Node c;
     c["type"] = type;

@@ -22,6 +22,10 @@ public:
     // A primitive mesh in one colour.
     SceneNode& looks(const std::string& primitive, std::initializer_list<float> rgb);
 
+    // A child of that size showing a primitive in one colour, for objects whose collider sets their size.
+    SceneNode& shows(const std::string& primitive, std::initializer_list<float> size, std::initializer_list<float> rgb,
+                     const std::string& name = "Mesh");
+
     const YAML::Node& node() const { return node_; }
 
     static YAML::Node component(const std::string& type);

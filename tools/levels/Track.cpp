@@ -6,6 +6,7 @@
 namespace {
 
 constexpr float groundThickness = 1.0f;
+constexpr float earthDepth = 5.0f;
 constexpr float trackWidth = 5.0f;
 constexpr float fallZoneDepth = 1.6f;  // below the lower edge of a gap
 constexpr float fallZoneHeight = 12.0f;
@@ -81,7 +82,8 @@ void Track::finish(float runOut) {
     SceneNode wall("EndWall");
     YAML::Node wallBox = SceneNode::component("BoxCollider");
     wallBox["size"] = SceneNode::list({1.0f, 8.0f, trackWidth});
-    wall.at(x_ + 0.5f, y_ + 4.0f, 0.0f).add(wallBox).looks("Cube", {palette_.edge[0], palette_.edge[1], palette_.edge[2]});
+    wall.at(x_ + 0.5f, y_ + 4.0f, 0.0f).add(wallBox).shows("Cube", {1.0f, 8.0f, trackWidth},
+                                                          {palette_.edge[0], palette_.edge[1], palette_.edge[2]});
     markers_.push_back(wall);
 }
 
@@ -102,9 +104,18 @@ SceneNode Track::ground(const Piece& p, int index) const {
     SceneNode slab("Ground_" + std::to_string(index));
     YAML::Node box = SceneNode::component("BoxCollider");
     box["size"] = SceneNode::list({length, groundThickness, trackWidth});
-    const auto& c = index % 2 ? palette_.ground : palette_.edge;
-    slab.tag("Ground").at(cx, cy, 0.0f).rotated(0.0f, 0.0f, angle * 180.0f / 3.14159265f).add(box).looks(
-        "Cube", {c[0], c[1], c[2]});
+    const auto& top = palette_.ground;
+    const auto& side = palette_.edge;
+    // The earth below is only seen, never touched: the slab's collider stays thin.
+    SceneNode earth("Earth");
+    earth.at(0.0f, -groundThickness * 0.5f - earthDepth * 0.5f, 0.0f)
+        .shows("Cube", {length, earthDepth, trackWidth}, {side[0], side[1], side[2]});
+    slab.tag("Ground")
+        .at(cx, cy, 0.0f)
+        .rotated(0.0f, 0.0f, angle * 180.0f / 3.14159265f)
+        .add(box)
+        .shows("Cube", {length, groundThickness, trackWidth}, {top[0], top[1], top[2]})
+        .child(earth);
     return slab;
 }
 
@@ -121,8 +132,8 @@ std::vector<SceneNode> Track::objects() const {
         SceneNode crate("Obstacle_" + std::to_string(++n));
         YAML::Node box = SceneNode::component("BoxCollider");
         box["size"] = SceneNode::list({o.width, o.height, trackWidth * 0.6f});
-        crate.tag("Obstacle").at(o.x, groundAt(o.x) + o.height * 0.5f, 0.0f).add(box).looks(
-            "Cube", {palette_.obstacle[0], palette_.obstacle[1], palette_.obstacle[2]});
+        crate.tag("Obstacle").at(o.x, groundAt(o.x) + o.height * 0.5f, 0.0f).add(box).shows(
+            "Cube", {o.width, o.height, trackWidth * 0.6f}, {palette_.obstacle[0], palette_.obstacle[1], palette_.obstacle[2]});
         all.push_back(crate);
     }
     for (const SceneNode& h : hazards_) all.push_back(h);
