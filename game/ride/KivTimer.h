@@ -25,6 +25,7 @@ public:
     void DisableContainer();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
