@@ -75,7 +75,7 @@ void Autopilot::beforeUpdate() {
         end(Outcome::Quit);
         return;
     }
-    if (bike_->playerState == PlayerStates::Alive && bike_->isAlive()) ride();
+    if (bike_->playerState == PlayerStates::Alive && bike_->canDetectFall) ride();
 }
 
 bool Autopilot::findBike() {

@@ -1,24 +1,36 @@
 #include "app/stuntline/GameRunner.h"
 
+#include "app/stuntline/Autopilot.h"
+#include "app/stuntline/RideLog.h"
 #include "app/stuntline/RunReport.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/BuildProfileReader.h"
 #include "engine/assets/SceneReader.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 namespace {
 
 constexpr double defaultHeadlessSeconds = 12.0;
+// An autopilot run stops this long after its first ride ends.
+constexpr double afterRideSeconds = 2.0;
+// A headless autopilot run with no limit of its own stops here even if the ride never ends.
+constexpr double longestAutoplaySeconds = 1800.0;
+constexpr double defaultScreenshotEvery = 1.0;
 
 std::string assetsFolder() {
     if (const char* env = std::getenv("STUNTLINE_ASSETS"); env && *env) return env;
@@ -35,12 +47,19 @@ LogLevel parseLevel(const std::string& level) {
     return LogLevel::Info;
 }
 
+bool displayPresent() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
 }  // namespace
 
 GameRunner::GameRunner(RunOptions options) : options_(std::move(options)) {}
 
 GameRunner::~GameRunner() {
     report_.reset();
+    rides_.reset();
     runtime_.reset();
 }
 
@@ -51,10 +70,8 @@ int GameRunner::run() {
         return 1;
     }
     noteUnbuiltOptions();
-    while (!shouldStop()) {
-        runtime_->step();
-        ++framesRun_;
-    }
+    while (!shouldStop()) frame();
+    finish();
     if (!options_.reportFile.empty() && !report_->write(options_.reportFile, error)) {
         std::cerr << "stuntline: " << error << "\n";
         return 1;
@@ -62,6 +79,8 @@ int GameRunner::run() {
     if (options_.reportFile != "-") printSummary();
     return 0;
 }
+
+bool GameRunner::windowed() const { return !options_.headless && displayPresent(); }
 
 bool GameRunner::configure(std::string& error) {
     Debug::setConsoleLevel(parseLevel(options_.logLevel));
@@ -74,15 +93,53 @@ bool GameRunner::configure(std::string& error) {
     Application::configure(settings);
     Random::initState(options_.seed);
 
-    // The renderer is not in yet, so every run uses the headless clock.
-    runtime_ = std::make_unique<Runtime>(std::make_unique<FixedStepClock>(1.0 / options_.fps));
+    // Headless runs step a fixed clock, so they are repeatable and as fast as the machine allows.
+    std::unique_ptr<Clock> clock;
+    if (windowed())
+        clock = std::make_unique<WallClock>();
+    else
+        clock = std::make_unique<FixedStepClock>(1.0 / options_.fps);
+    runtime_ = std::make_unique<Runtime>(std::move(clock));
     SceneReader::install(runtime_->scenes());
-    report_ = std::make_unique<RunReport>(runtime_->scenes());
+    rides_ = std::make_unique<RideLog>(runtime_->scenes());
+    report_ = std::make_unique<RunReport>(runtime_->scenes(), *rides_);
+    installModules();
     if (!options_.inputFile.empty() && !runtime_->module<InputSystem>().loadScript(options_.inputFile)) {
         error = "cannot use the input file " + options_.inputFile;
         return false;
     }
+    return useProfile(error);
+}
 
+std::string GameRunner::screenshotFolder() const {
+    if (options_.screenshotDir.empty()) return "";
+    return std::filesystem::absolute(options_.screenshotDir).lexically_normal().string();
+}
+
+// Input samples first and the autopilot decides before the UI sees the frame's pointer.
+void GameRunner::installModules() {
+    InputSystem::Settings input;
+    input.deviceEvents = windowed();
+    runtime_->addModule(std::make_unique<InputSystem>(input));
+    if (options_.autoplay) autopilot_ = &Autopilot::install(*runtime_);
+    runtime_->module<EventSystem>();
+    AudioSystem::Settings audio;
+    audio.device = windowed();
+    runtime_->addModule(std::make_unique<AudioSystem>(audio));
+
+    RenderSystem::Settings render;
+    if (windowed())
+        render.backend = RenderBackend::Window;
+    else if (!options_.screenshotDir.empty())
+        render.backend = RenderBackend::Offscreen;
+    render.vsync = windowed();
+    render.screenshotFolder = screenshotFolder();
+    if (!render.screenshotFolder.empty())
+        render.screenshotEverySeconds = options_.screenshotEvery > 0.0 ? options_.screenshotEvery : defaultScreenshotEvery;
+    runtime_->addModule(std::make_unique<RenderSystem>(render));
+}
+
+bool GameRunner::useProfile(std::string& error) {
     const std::string profilePath = AssetPath::resolve("profiles/" + profileName() + ".yaml");
     if (!std::filesystem::exists(profilePath)) {
         error = "the " + profileName() + " flow is not built yet (" + profilePath + " is missing)";
@@ -107,19 +164,41 @@ bool GameRunner::startScene(std::string& error) {
     return loaded;
 }
 
+void GameRunner::frame() {
+    const auto started = std::chrono::steady_clock::now();
+    runtime_->step();
+    ++framesRun_;
+    if (autopilot_ && autopilot_->outcome() == Autopilot::Outcome::Quit) rides_->quit();
+    rides_->refresh();
+    // A window shows frames at the asked rate at most; headless runs never wait.
+    if (windowed()) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / options_.fps));
+}
+
 bool GameRunner::shouldStop() const {
     if (Application::isQuitRequested()) return true;
     if (options_.frames) return framesRun_ >= *options_.frames;
-    const double limit = options_.seconds.value_or(defaultHeadlessSeconds);
-    return Time::unscaledTime() >= limit - 1e-9;
+    const double now = Time::unscaledTime();
+    if (options_.seconds && now >= *options_.seconds - 1e-9) return true;
+    if (options_.autoplay && !options_.keepGoing && rides_->firstEnd() &&
+        now >= *rides_->firstEnd() + afterRideSeconds - 1e-9)
+        return true;
+    if (options_.seconds || windowed()) return false;
+    return now >= (options_.autoplay ? longestAutoplaySeconds : defaultHeadlessSeconds) - 1e-9;
+}
+
+// The last frame as it was left, next to the periodic pictures.
+void GameRunner::finish() {
+    const std::string folder = screenshotFolder();
+    if (folder.empty()) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "/last_%06d.png", framesRun_);
+    runtime_->module<RenderSystem>().requestScreenshot(folder + name);
 }
 
 void GameRunner::noteUnbuiltOptions() const {
     const auto note = [](const char* what) {
         std::cerr << "stuntline: " << what << " is accepted but has no effect in this build yet\n";
     };
-    if (options_.autoplay) note("--autoplay");
-    if (!options_.screenshotDir.empty()) note("--screenshot-dir");
     if (!options_.adsSandbox.empty()) note("--ads-sandbox");
     if (options_.mode || options_.level || options_.bike || !options_.rider.empty()) note("the scene1 selection");
 }
@@ -130,5 +209,9 @@ void GameRunner::printSummary() const {
     for (const auto& scene : report_->scenesVisited())
         std::printf("  scene %-20s index %d at %.2f s\n", scene["name"].get<std::string>().c_str(),
                     scene["index"].get<int>(), scene["time"].get<double>());
+    for (const auto& ride : rides_->toJson())
+        std::printf("  ride in %s: %s, %.3f s, %d respawns\n", ride["scene"].get<std::string>().c_str(),
+                    ride["outcome"].get<std::string>().c_str(), ride["race_time"].get<double>(),
+                    ride["respawns"].get<int>());
     std::printf("  errors logged: %d\n", Debug::errorCount());
 }

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+class Autopilot;
+class RideLog;
 class Runtime;
 class RunReport;
 
-// Sets the engine up from the command line, runs frames until a stop condition, and reports.
+// Sets the engine up from the command line (clock, input, physics, audio, rendering, the autopilot), runs
+// frames until a stop condition, and reports.
 class GameRunner {
 public:
     explicit GameRunner(RunOptions options);
@@ -17,14 +20,22 @@ public:
 
 private:
     bool configure(std::string& error);
+    void installModules();
+    bool useProfile(std::string& error);
     bool startScene(std::string& error);
     std::string profileName() const;
+    bool windowed() const;
+    std::string screenshotFolder() const;
+    void frame();
     bool shouldStop() const;
+    void finish();
     void noteUnbuiltOptions() const;
     void printSummary() const;
 
     RunOptions options_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<RideLog> rides_;
     std::unique_ptr<RunReport> report_;
+    Autopilot* autopilot_ = nullptr;
     int framesRun_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/stuntline/RunReport.h"
 
+#include "app/stuntline/RideLog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/PreferenceStore.h"
@@ -9,7 +10,7 @@
 #include <fstream>
 #include <iostream>
 
-RunReport::RunReport(Scenes& scenes) : source_(scenes) {
+RunReport::RunReport(Scenes& scenes, const RideLog& rides) : source_(scenes), rides_(rides) {
     source_.sceneLoaded.subscribe(this, &RunReport::onSceneLoaded);
 }
 
@@ -27,7 +28,7 @@ nlohmann::json RunReport::toJson() const {
     for (const auto& entry : PlayerPrefs::store().all())
         std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
     return {{"scenes", scenes_},
-            {"rides", nlohmann::json::array()},
+            {"rides", rides_.toJson()},
             {"prefs", prefs},
             {"analytics", nlohmann::json::array()},
             {"errors", Debug::errorCount()}};

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-// What a run did, as the --report JSON object: the scenes visited, the preferences at exit, the errors logged.
+class RideLog;
+
+// What a run did, as the --report JSON object: the scenes visited, the rides, the preferences at exit, the
+// errors logged.
 class RunReport {
 public:
-    explicit RunReport(Scenes& scenes);
+    RunReport(Scenes& scenes, const RideLog& rides);
     ~RunReport();
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
@@ -23,5 +26,6 @@ private:
     void onSceneLoaded(Scene& scene, LoadSceneMode mode);
 
     Scenes& source_;
+    const RideLog& rides_;
     std::vector<nlohmann::json> scenes_;
 };
