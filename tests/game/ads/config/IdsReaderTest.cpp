@@ -128,6 +128,45 @@ TEST_F(IdsReaderTest, VariantsFallBackToTheAttributeNotTheField) {
     EXPECT_EQ(AdIDs::FBNativeLoadingID_Custom, "c");
 }
 
+// The text rules, each with the attribute present and absent: required, default, keep and else-another.
+TEST(IdsReaderRules, TextRulesTakeTheValueOrTheirOwnFallback) {
+    struct Case {
+        const char* rule;
+        const char* attribute;
+        std::optional<std::string> value;  // none: absent
+        std::string* field;
+        std::optional<std::string> expected;  // none: the document fails at the attribute
+    } cases[] = {
+        {"required", "AdmobInter", "inter", &AdIDs::AdmobInterID, "inter"},
+        {"required", "AdmobInter", std::nullopt, &AdIDs::AdmobInterID, std::nullopt},
+        {"required", "UR", std::nullopt, &CorvaneAds::UR, std::nullopt},
+        {"default", "CBAppID", "cb", &AdIDs::ChartAppID, "cb"},
+        {"default", "CBAppID", std::nullopt, &AdIDs::ChartAppID, ""},
+        {"default", "FBClickFillAdjustPanal", std::nullopt, &CorvaneAds::FBClickFillAdjustPanal, "-1"},
+        {"default", "AdmobPanalBigBanner", std::nullopt, &AdIDs::AdmobPanalBigBannerID, ""},
+        {"keep", "FBVideoID", "video", &AdIDs::FBVideoID, "video"},
+        {"keep", "FBVideoID", std::nullopt, &AdIDs::FBVideoID, "before"},
+        {"keep", "FBVideoID", "", &AdIDs::FBVideoID, ""},
+        {"else", "FBInterestial_ExitID", "exit", &AdIDs::FBInterExitID, "exit"},
+        {"else", "FBInterestial_ExitID", std::nullopt, &AdIDs::FBInterExitID, "FBInterestialID"},
+        {"else", "AdmobInter_High", std::nullopt, &AdIDs::AdmobInter_HighID, "AdmobInter"},
+    };
+    for (const Case& c : cases) {
+        TestRuntime fresh;
+        ConfigDocument d = ConfigDocument::complete();
+        c.value ? d.set(c.attribute, *c.value) : d.remove(c.attribute);
+        *c.field = "before";
+        const std::string label = std::string(c.rule) + " " + c.attribute + "=" + c.value.value_or("(absent)");
+        EXPECT_EQ(applyAs(XML::Local, d), c.expected.has_value()) << label;
+        if (!c.expected) {
+            EXPECT_NE(CorvaneAds::lastDocumentError.find(c.attribute), std::string::npos) << label;
+            EXPECT_EQ(*c.field, "before") << label;
+            continue;
+        }
+        EXPECT_EQ(*c.field, *c.expected) << label;
+    }
+}
+
 TEST(IdsReaderRules, PopupCountIsASignedDecimalIntegerWithWhiteSpace) {
     struct Case {
         std::optional<std::string> value;

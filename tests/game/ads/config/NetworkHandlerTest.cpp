@@ -147,6 +147,9 @@ TEST_F(NetworkHandlerTest, StartUpControllerAppliesTheAccountThenTheOnlineDocume
     });
     server.routes().Get(
         "/online.xml", [&](const httplib::Request&, httplib::Response& res) { res.set_content(online, "text/plain"); });
+    // Driven by hand here: the controller's own start-up sequence stays closed.
+    Corvaniclocal::onetimecall = false;
+    Corvaniclocal::probeAddress = server.url("/doc");
     auto* controller = rt.make("Controller")->addComponent<Corvaniclocal>();
     CorvaneAds::AUR = server.url("/account.xml");
     CorvaneAds::UR = server.url("/online.xml");

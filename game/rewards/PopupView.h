@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+// The start-up scene's receiver of the promotion dialog and the house-ad openings. Only the start-up's calls
+// exist so far; they log.
+class PopupView : public MonoBehaviour {
+public:
+    static inline Ref<PopupView> PopupView_ins;
+
+    static void reflect(Reflect<PopupView>& r);
+
+    void OnDialogPopUp();
+    void FullScreenAd();
+    void HomeAd();
+
+protected:
+    void Start() override;
+};
