@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ride/INGameUI.h"
 #include "game/ride/KivEvents.h"
 #include "game/ride/KivHelper.h"
 #include "game/ride/SoundController.h"
@@ -80,14 +81,7 @@ void GameController::collectTrack() {
 
 void GameController::provideServices() {
     if (!findObjectOfType<SoundController>() && SoundControllerprefab) instantiate(*SoundControllerprefab);
-    if (!sceneHasHud() && UiPrefab) instantiate(*UiPrefab);
-}
-
-// The HUD is looked up by its registered name: the ride controller does not depend on the HUD's code.
-bool GameController::sceneHasHud() {
-    for (GameObject* o : allActiveObjects())
-        if (o->componentOfType("INGameUI")) return true;
-    return false;
+    if (!findObjectOfType<INGameUI>() && UiPrefab) instantiate(*UiPrefab);
 }
 
 void GameController::spawnPlayer() {

@@ -36,7 +36,6 @@ private:
     void collectTrack();
     void armTrack();
     void provideServices();
-    static bool sceneHasHud();
     void spawnPlayer();
     void stopPlayer();
 };

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ride/GameController.h"
+#include "game/ride/INGameUI.h"
 #include "game/ride/SoundController.h"
 #include "game/ride/bikeController.h"
 #include "tests/game/ride/RideScene.h"
@@ -47,7 +48,8 @@ TEST_F(RideFlow, WakingArmsTheFallZonesAndSpawnsTheChosenRiderAtTheStart) {
     EXPECT_EQ(GameController::Static.get(), controller);
     EXPECT_EQ(controller->LevelName, "WaterAirportLevel");
     EXPECT_EQ(controller->Obstacles.size(), 2u);
-    EXPECT_TRUE(Object::findObjectOfType<SoundController>()) << "made from the template";
+    EXPECT_EQ(Object::findObjectsOfType<SoundController>().size(), 1u) << "made from the template";
+    EXPECT_EQ(Object::findObjectsOfType<INGameUI>().size(), 1u) << "made from the template";
 
     ASSERT_TRUE(controller->Player);
     const Transform& rider = controller->Player->transform();
@@ -61,9 +63,17 @@ TEST_F(RideFlow, WakingArmsTheFallZonesAndSpawnsTheChosenRiderAtTheStart) {
 TEST_F(RideFlow, ASceneWithAPlayerSpawnsNoRiderAndAMissingTemplateIsReported) {
     GameObject* present = rt.make("Bike");
     present->setTag("Player");
-    auto* inCode = rt.make("Controller")->addComponent<GameController>();
+    rt.make("SoundController")->addComponent<SoundController>();
+    rt.make("IngameUI")->addComponent<INGameUI>();
+    GameObject* controllerObject = rt.make("Controller");
+    controllerObject->setActive(false);
+    auto* inCode = controllerObject->addComponent<GameController>();
+    inCode->SoundControllerprefab = rt.make("SoundTemplate");
+    inCode->SoundControllerprefab->addComponent<SoundController>();
+    controllerObject->setActive(true);
     EXPECT_EQ(inCode->Player.get(), present);
     EXPECT_EQ(GameObject::findGameObjectsWithTag("Player").size(), 1u);
+    EXPECT_EQ(Object::findObjectsOfType<SoundController>().size(), 2u) << "the scene's own and the template";
 
     present->setTag("Untagged");
     rt.make("Other")->addComponent<GameController>();
