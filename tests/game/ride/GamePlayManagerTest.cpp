@@ -44,9 +44,12 @@ TEST_F(MenuRide, PauseStopsTimeAndSoundAndResumeComesBackAtTheRideVolume) {
     EXPECT_TRUE(manager->pausePannal->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(AudioListener::volume(), 0.0f);
-    for (void (GamePlayManager::*resume)() : {&GamePlayManager::res, &GamePlayManager::resume}) {
+    for (const bool shortName : {true, false}) {
         manager->Pause();
-        (manager->*resume)();
+        if (shortName)
+            manager->res();
+        else
+            manager->resume();
         EXPECT_FALSE(manager->pausePannal->activeSelf());
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_FLOAT_EQ(AudioListener::volume(), 0.6f) << "not the 0.3 from before the pause";

@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "game/ride/CameraController.h"
@@ -313,4 +314,54 @@ TEST_F(BikeRide, TheBikeStaysOnThePlaneZeroAndTheEndOfTheRideStopsIt) {
     EXPECT_FALSE(b.bike->enabled());
     EXPECT_EQ(b.body->velocity(), Vectors::zero);
     for (WheelCollider* w : {b.front, b.rear}) EXPECT_EQ(w->motorTorque(), 0.0f);
+}
+
+TEST_F(BikeRide, AtRestTheRiderPutsAFootDownOnceUntilTheBikeMovesOff) {
+    Bike b = buildBike({0.0f, 0.72f, 0.0f}, true);
+    box("Floor", "Ground", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 6.0f}, false);
+    auto* animator = b.rider->addComponent<Animator>();
+    b.bike->CharAnimator = animator;
+    rt.stepSeconds(1.5);  // settled, and more than a second into the level
+    KivEvents::raise(KivEvents::OnGameStart);
+    rt.stepFrames(2);
+    EXPECT_TRUE(animator->isTriggerSet("FootDown"));
+    EXPECT_TRUE(b.bike->isFootDown);
+    animator->resetTrigger("FootDown");
+    rt.stepSeconds(2.0);
+    EXPECT_FALSE(animator->isTriggerSet("FootDown")) << "the foot is already down";
+
+    b.body->setVelocity({3.0f, 0.0f, 0.0f});
+    rt.stepFrames(1);
+    EXPECT_FALSE(b.bike->isFootDown);
+}
+
+// Below walking pace the visuals are left alone; moving, the swing arm and fork follow the wheels. These
+// wheels hang low in the bike's frame, so the swing arm sits at its -2 end and the fork fully extended.
+TEST_F(BikeRide, WheelVisualsFollowTheWheelsOnlyWhileMoving) {
+    Bike b = buildBike({0.0f, 0.72f, 0.0f}, true);
+    box("Floor", "Ground", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 6.0f}, false);
+    Transform* swingArm = &child(b.root, "RearSwingArm")->transform();
+    Transform* fork = &child(b.root, "FrontFork")->transform();
+    Transform* frontMesh = &child(&fork->gameObject(), "FrontWheel")->transform();
+    Transform* rearMesh = &child(b.root, "RearWheelMesh")->transform();
+    b.bike->RearSuspensionTrans = swingArm;
+    b.bike->FrontSuspensionTrans = fork;
+    b.bike->WheelMesh = {frontMesh, rearMesh};
+    b.bike->WorldToLocalDumyTrans = &child(b.root, "WorldToLocalDummy")->transform();
+    b.bike->teleScopeSuspensionRange = {{0.0f, 0.557f, 0.6f}, {0.0f, 0.287f, 0.6f}};
+    rt.stepSeconds(1.0);
+    KivEvents::raise(KivEvents::OnGameStart);
+    rt.stepFrames(3);
+    EXPECT_EQ(swingArm->localEulerAngles(), Vector3(0.0f)) << "at rest";
+
+    b.body->setVelocity({3.0f, 0.0f, 0.0f});
+    rt.stepFrames(1);
+    EXPECT_NEAR(swingArm->localEulerAngles().x, 360.0f - 2.0f, 1e-3f);
+    EXPECT_LT(glm::length(fork->localPosition() - Vector3{0.0f, 0.287f, 0.6f}), 1e-4f);
+    Vector3 at;
+    Quaternion front, rear;
+    b.front->getWorldPose(at, front);
+    b.rear->getWorldPose(at, rear);
+    EXPECT_LT(Rotation::angle(frontMesh->rotation(), front), 0.1f);
+    EXPECT_LT(Rotation::angle(rearMesh->rotation(), rear), 0.1f);
 }
