@@ -18,6 +18,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void spawnPlayer();
     // Listens to the ride's start and end without acting on them.
     void onGameStart(const Sender&, const EventArgs&) {}
     void onGameEnd(const Sender&, const EventArgs&) {}

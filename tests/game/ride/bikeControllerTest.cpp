@@ -365,3 +365,14 @@ TEST_F(BikeRide, WheelVisualsFollowTheWheelsOnlyWhileMoving) {
     EXPECT_LT(Rotation::angle(frontMesh->rotation(), front), 0.1f);
     EXPECT_LT(Rotation::angle(rearMesh->rotation(), rear), 0.1f);
 }
+
+// The real bikes have a second collider (the rider's hit box); both touch the finish in the same step.
+TEST_F(BikeRide, TheFinishCountsOnceForABikeWithTwoColliders) {
+    Bike b = ridingBike();
+    child(b.root, "RiderHitBox", {0.0f, 0.6f, 0.0f})->addComponent<BoxCollider>()->setSize(Vector3(0.36f));
+    rt.stepFrames(1);
+    box("LevelComplete", "Untagged", {0.0f, 20.0f, 0.0f}, Vector3(4.0f), true);
+    rt.stepFrames(2);
+    EXPECT_EQ(hub.count("OnGameComplete:"), 1);
+    EXPECT_EQ(hub.count("PlaySingleShotSound:GameComplete"), 1);
+}
