@@ -1,5 +1,6 @@
 #include "app/stuntline/Autopilot.h"
 
+#include "app/stuntline/ScreenButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -57,6 +58,8 @@ std::string Autopilot::outcomeName() const {
 void Autopilot::end(Outcome outcome) {
     if (rideEnded()) return;
     outcome_ = outcome;
+    ++ridesEnded_;
+    endedAt_ = Time::unscaledTime();
     scene_ = SceneManager::getActiveScene().name();
     if (input_) {
         input_->OnUpwardAndDownwardKeyRelease();
@@ -66,7 +69,11 @@ void Autopilot::end(Outcome outcome) {
 
 void Autopilot::beforeUpdate() {
     ++frame_;
-    if (rideEnded() || !findBike()) return;
+    if (!findBike()) return;
+    if (rideEnded()) {
+        if (settings_.ridesAgain) tapToRideAgain();
+        return;
+    }
     if (bike_->playerState == PlayerStates::Idle) {
         tapThroughGate();
         return;
@@ -78,13 +85,27 @@ void Autopilot::beforeUpdate() {
     if (bike_->playerState == PlayerStates::Alive && bike_->canDetectFall) ride();
 }
 
+// A bike that was not there before is a new ride (a new scene, or the same one reloaded).
 bool Autopilot::findBike() {
     if (!bike_) {
         bike_ = Object::findObjectOfType<bikeController>();
-        bestXTime_ = Time::time();
+        if (bike_) startRide();
     }
     if (!input_) input_ = Object::findObjectOfType<InputController>();
     return bike_ && input_;
+}
+
+void Autopilot::startRide() {
+    outcome_ = Outcome::Riding;
+    bestX_ = bike_->transform().position().x;
+    bestXTime_ = Time::time();
+    ground_.clear();
+}
+
+// Taps the score card's or the game-over menu's button until the scene reloads.
+void Autopilot::tapToRideAgain() {
+    if (Time::unscaledTime() - endedAt_ < settings_.secondsBeforeAgain) return;
+    if (ScreenButtons::tap("PlayAgain") || ScreenButtons::tap("Retry")) endedAt_ = Time::unscaledTime();
 }
 
 void Autopilot::tapThroughGate() {

@@ -1,6 +1,7 @@
 #include "app/stuntline/GameRunner.h"
 
 #include "app/stuntline/Autopilot.h"
+#include "app/stuntline/BackKey.h"
 #include "app/stuntline/RideLog.h"
 #include "app/stuntline/RunReport.h"
 #include "engine/assets/AssetPath.h"
@@ -121,7 +122,12 @@ void GameRunner::installModules() {
     InputSystem::Settings input;
     input.deviceEvents = windowed();
     runtime_->addModule(std::make_unique<InputSystem>(input));
-    if (options_.autoplay) autopilot_ = &Autopilot::install(*runtime_);
+    if (options_.autoplay) {
+        Autopilot::Settings pilot;
+        pilot.ridesAgain = options_.keepGoing;
+        autopilot_ = &Autopilot::install(*runtime_, pilot);
+    }
+    runtime_->addModule(std::make_unique<BackKey>());
     runtime_->module<EventSystem>();
     AudioSystem::Settings audio;
     audio.device = windowed();

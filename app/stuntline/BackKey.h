@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/EngineModule.h"
+
+// Escape, the back key, during a framework ride: pauses the ride, resumes a paused one, and leaves the
+// game from the end-of-ride menus or when no ride is showing.
+class BackKey final : public EngineModule {
+public:
+    void beforeUpdate() override;
+};
