@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/KivButton.h"
 #include "game/ride/GameEnd.h"
 #include "game/ride/INGameUI.h"
 #include "game/ride/Kiv.h"
@@ -57,9 +58,8 @@ protected:
     TestRuntime rt;
 };
 
-std::vector<std::string> heardOn(KivEvent& event, std::vector<std::string>& into) {
+void heardOn(KivEvent& event, std::vector<std::string>& into) {
     event.subscribe(&into, [&into](const Sender& s, const EventArgs&) { into.push_back(s.text()); });
-    return into;
 }
 
 }  // namespace
@@ -99,9 +99,14 @@ TEST_F(HudScene, ARideGoesFromTutorialToHudToTheScoreCardAndPlayAgainReloads) {
 
 TEST_F(HudScene, PauseFreezesTheClockAndResumeRestartsIt) {
     loadLevel();
+    std::vector<std::string> pressed, released;
+    heardOn(KivButton::buttonDown, pressed);
+    heardOn(KivButton::buttonUp, released);
     passTheTutorial();
     rt.stepSeconds(1.0);
     tap("HUD/Pause");
+    EXPECT_EQ(pressed, std::vector<std::string>{"Pause"});
+    EXPECT_EQ(released, std::vector<std::string>{"Pause"});
     EXPECT_TRUE(shown("ResumeMenu"));
     EXPECT_FALSE(shown("HUD"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
