@@ -39,6 +39,8 @@ void KivTimer::StartTimer(float lifeTime) {
     startTime = Time::time();
     EndTime = startTime + totalSeconds;
     if (Container) Container->setActive(true);
+    // A restart runs the full new life time: the earlier start must not hide the container early.
+    cancelInvoke("DisableContainer");
     invoke("DisableContainer", lifeTime);
 }
 

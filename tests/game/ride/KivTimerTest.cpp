@@ -74,3 +74,16 @@ TEST(KivTimer, GameTimeDrivesItSoAPauseHoldsIt) {
     rt.stepSeconds(2.2);
     EXPECT_FALSE(t.shown());
 }
+
+TEST(KivTimer, ARestartRunsTheWholeNewLifeTime) {
+    TestRuntime rt;
+    Timer t(rt, false);
+    t.timer->StartTimer(5.0f);
+    rt.stepSeconds(3.0);
+    t.timer->StartTimer(5.0f);
+    rt.stepSeconds(3.0);
+    EXPECT_TRUE(t.shown());
+    EXPECT_EQ(t.count(), "2");
+    rt.stepSeconds(2.2);
+    EXPECT_FALSE(t.shown());
+}
