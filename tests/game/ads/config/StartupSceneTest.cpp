@@ -203,7 +203,8 @@ TEST_F(StartupSceneTest, WithAConnectionTheOnlineDocumentWinsTheIconsAreCachedAn
 class StartupScenePlatformTest : public StartupSceneTest, public ::testing::WithParamInterface<RuntimePlatform> {};
 
 INSTANTIATE_TEST_SUITE_P(Platforms, StartupScenePlatformTest,
-                         ::testing::Values(RuntimePlatform::Android, RuntimePlatform::Desktop));
+                         ::testing::Values(RuntimePlatform::Android, RuntimePlatform::Desktop),
+                         [](const auto& info) { return info.param == RuntimePlatform::Android ? "Android" : "Desktop"; });
 
 TEST_P(StartupScenePlatformTest, TheSplashShowsTheDisclaimerAndRotatesTheLoadingWords) {
     Application::settings().platform = GetParam();
