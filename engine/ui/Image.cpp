@@ -5,9 +5,10 @@
 #include <algorithm>
 
 void Image::reflect(Reflect<Image>& r) {
+    // "type" names the component in a scene file, so the image's own type goes by "imageType".
     r.inherit<Graphic>()
         .field("sprite", &Image::sprite_)
-        .field("type", &Image::type_)
+        .field("imageType", &Image::type_)
         .field("fillMethod", &Image::fillMethod_)
         .field("fillOrigin", &Image::fillOrigin_)
         .field("fillAmount", &Image::fillAmount_)

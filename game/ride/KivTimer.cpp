@@ -23,12 +23,6 @@ void KivTimer::reflect(Reflect<KivTimer>& r) {
         .method("DisableContainer", &KivTimer::DisableContainer);
 }
 
-// A scene file cannot give an image its type (that key names the component), so the ring is made a
-// filled image here.
-void KivTimer::Awake() {
-    if (fillImage) fillImage->setType(ImageType::Filled);
-}
-
 void KivTimer::OnEnable() {
     Kiv::OnEnable();
     if (Container) Container->setActive(false);

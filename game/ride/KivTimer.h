@@ -25,7 +25,6 @@ public:
     void DisableContainer();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

@@ -21,12 +21,7 @@ void Tutorial::reflect(Reflect<Tutorial>& r) {
 }
 
 // A retry sets the flag before reloading; clearing it here lets the check below run on every load.
-// A scene file cannot give an image its type (that key names the component), so the bar is made a
-// filled image here.
-void Tutorial::Awake() {
-    Kiv::GameRestart = false;
-    if (progressFill) progressFill->setType(ImageType::Filled);
-}
+void Tutorial::Awake() { Kiv::GameRestart = false; }
 
 void Tutorial::OnEnable() {
     Kiv::OnEnable();

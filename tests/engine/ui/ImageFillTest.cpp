@@ -60,3 +60,12 @@ TEST(ImageFill, AnImageNeverShowsMoreThanAllOrLessThanNothingOfItself) {
     EXPECT_EQ(painter.draws[1].area(), 100.0f) << "a simple image ignores its fill";
     EXPECT_EQ(painter.draws[1].vertices[0].color.a, 0.25f) << "faded by its group";
 }
+
+TEST(ImageFill, ASceneFileMakesAFilledImage) {
+    TestRuntime rt;
+    ASSERT_TRUE(rt.loadScene("tests/fixtures/scenes/filled_image.yaml"));
+    const auto* image = GameObject::find("Ring")->getComponent<Image>();
+    EXPECT_EQ(image->type(), ImageType::Filled);
+    EXPECT_EQ(image->fillMethod(), FillMethod::Radial360);
+    EXPECT_EQ(image->fillAmount(), 0.25f);
+}

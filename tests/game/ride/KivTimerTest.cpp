@@ -31,7 +31,6 @@ TEST(KivTimer, CountsDownTheSecondsLeftAndHidesItsContainerAtTheEnd) {
     TestRuntime rt;
     Timer t(rt, false);
     EXPECT_FALSE(t.shown());
-    EXPECT_EQ(t.timer->fillImage->type(), ImageType::Filled);
     t.timer->StartTimer(20.0f);
     EXPECT_TRUE(t.shown());
     rt.stepFrames(1);

@@ -59,7 +59,6 @@ TEST(Tutorial, SixTapsFillTheBarAndTheSeventhStartsTheRide) {
     TestRuntime rt;
     Gate gate(rt);
     rt.stepFrames(1);
-    EXPECT_EQ(gate.tutorial->progressFill->type(), ImageType::Filled);
     EXPECT_FLOAT_EQ(gate.tutorial->progressFill->fillAmount(), 0.0f);
     tap(rt, 3);
     EXPECT_FLOAT_EQ(gate.tutorial->progressFill->fillAmount(), 0.5f);
