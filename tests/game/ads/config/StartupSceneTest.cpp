@@ -141,11 +141,12 @@ protected:
 
     float barSpeed() const { return rt.find<Animator>("Canvas/LoadingBar")->getFloat("Barspeed"); }
 
+    // The server's threads count into these, so they outlive it.
+    std::mutex hitsMutex;
+    std::map<std::string, int> hits;
     LoopbackServer server;
     TestRuntime rt;
     fs::path streaming;
-    std::mutex hitsMutex;
-    std::map<std::string, int> hits;
 };
 
 }  // namespace
