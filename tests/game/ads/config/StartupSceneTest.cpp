@@ -54,13 +54,13 @@ protected:
         server.routes().Get("/probe", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
         server.routes().Get("/account.xml", [this](const httplib::Request&, httplib::Response& res) {
             count("/account.xml");
-            res.set_content(encrypted(accountDocument().xml()), "text/plain");
+            res.set_content(bodyOr(accountBody, encrypted(accountDocument().xml())), "text/plain");
         });
         server.routes().Get("/online.xml", [this](const httplib::Request&, httplib::Response& res) {
             count("/online.xml");
             // Later than the probe, so the start-up ad knows the connection works.
             server.pause(100);
-            res.set_content(encrypted(ConfigDocument::complete("online-").xml()), "text/plain");
+            res.set_content(bodyOr(onlineBody, encrypted(ConfigDocument::complete("online-").xml())), "text/plain");
         });
         server.routes().Get(R"(/icons/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
             count(req.path);
@@ -91,6 +91,17 @@ protected:
         for (char c = 'A'; c <= 'J'; ++c)
             d.set(std::string("Package") + c, server.url(std::string("/icons/com.promo.") + char(c + 32) + ".png"));
         return d;
+    }
+
+    // What a test put in place of a served document, or the document.
+    std::string bodyOr(const std::string& replaced, const std::string& document) {
+        const std::lock_guard lock(hitsMutex);
+        return replaced.empty() ? document : replaced;
+    }
+
+    void serve(std::string& body, std::string text) {
+        const std::lock_guard lock(hitsMutex);
+        body = std::move(text);
     }
 
     void count(const std::string& path) {
@@ -144,6 +155,7 @@ protected:
     // The server's threads count into these, so they outlive it.
     std::mutex hitsMutex;
     std::map<std::string, int> hits;
+    std::string accountBody, onlineBody;
     LoopbackServer server;
     TestRuntime rt;
     fs::path streaming;
@@ -236,6 +248,38 @@ TEST_P(StartupScenePlatformTest, TheSplashShowsTheDisclaimerAndRotatesTheLoading
             << text;
     }
     EXPECT_EQ(shown.size(), available);
+}
+
+TEST_F(StartupSceneTest, TheNativePopupStopsTheClockUntilItCloses) {
+    serve(onlineBody, encrypted(ConfigDocument::complete("online-").set("AD_NativePopup", "true").xml()));
+    startSplash();
+    ASSERT_GE(stepUntilLogged(" native true", 10.0f), 0.0f);
+    EXPECT_TRUE(logged("PopupView: OnDialogPopUp"));
+    EXPECT_TRUE(rt.object("Canvas/NativePopup")->activeSelf());
+    EXPECT_FALSE(logged("startApp in else ============================="));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    rt.stepSeconds(40.0);
+    EXPECT_FALSE(logged("nextscene"));
+
+    const float closed = Time::time();
+    Time::setTimeScale(1.0f);  // as the popup's close does
+    EXPECT_NEAR(stepUntilLogged("loadnextscene"), 26.0f, 0.1f);
+    EXPECT_LT(closed, 25.0f);
+}
+
+// A fetched account document that does not decrypt leaves the counter at 2 and the kind as it was: the
+// account phase waits for the timer, which runs the start-up ads step.
+TEST_F(StartupSceneTest, AnAccountDocumentThatDoesNotDecryptLeavesTheSplashToTheTimer) {
+    serve(accountBody, "not a document");
+    startSplash();
+    EXPECT_NEAR(stepUntilLogged("loadnextscene"), 26.0f, 0.1f);
+    EXPECT_EQ(hitsOf("/account.xml"), 1);
+    EXPECT_EQ(hitsOf("/online.xml"), 0);
+    EXPECT_EQ(Corvaniclocal::xmltype, XML::AGlobal);
+    EXPECT_EQ(CorvaneAds::isadIDS_loadcounter, 2);
+    EXPECT_FALSE(logged("L"));
+    EXPECT_FALSE(logged("G"));
+    EXPECT_EQ(eventsNamed("Consent Check"), 1);
 }
 
 TEST_F(StartupSceneTest, WithoutAConnectionTheAccountPhaseEndsAtOnceAndTheSplashLeavesThreeSecondsLater) {
