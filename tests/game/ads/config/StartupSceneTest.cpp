@@ -318,3 +318,21 @@ TEST_P(StartupScenePlatformTest, AMissingShippedDocumentFetchesNothingAndLeavesB
     rt.stepFrames(2);
     EXPECT_EQ(SceneManager::getActiveScene().name(), "AfterSplash");
 }
+
+// Both flows start the splash at build index 1; the panel flow's first scene stands in for the consent screen.
+TEST(StartupSceneProfiles, EveryProfileHasTheSplashAtIndexOne) {
+    for (const char* name : {"panel", "framework"}) {
+        TestRuntime rt;
+        Corvaniclocal::probeAddress = "http://127.0.0.1:9/";  // nothing leaves the machine
+        ASSERT_TRUE(rt.useProfile(std::string("assets/profiles/") + name + ".yaml")) << name;
+        ASSERT_TRUE(SceneManager::loadScene(1)) << name;
+        rt.stepFrames(1);
+        EXPECT_EQ(SceneManager::getActiveScene().name(), "Startup") << name;
+        EXPECT_TRUE(rt.find<Corvaniclocal>("Main Camera")) << name;
+    }
+    TestRuntime rt;
+    ASSERT_TRUE(rt.useProfile("assets/profiles/panel.yaml"));
+    ASSERT_TRUE(SceneManager::loadScene(0));
+    rt.stepFrames(1);
+    EXPECT_EQ(SceneManager::getActiveScene().name(), "Consent");
+}
