@@ -12,8 +12,6 @@ public:
     static constexpr float wheelTravel = 0.27f;
     static constexpr float wheelRadius = 0.34f;
     static constexpr float wheelBase = 1.5f;
-    // How far the bike's origin sits below the ground when it rests on its springs.
-    static constexpr float restDepth = 0.08f;
     // Bikes with riders 0 and 1, one per selectable character.
     static constexpr int riders = 2;
 

@@ -22,7 +22,7 @@ LevelPlans::Level LevelPlans::airport() {
     t.slope(8.0f, -2.0f);
     t.flat(24.0f);
     t.finish(40.0f);
-    return {"AirportLevel_1", t, {0.62f, 0.76f, 0.92f}};
+    return {"AirportLevel_1", t, {0.62f, 0.76f, 0.92f}, Scenery::World::Airport};
 }
 
 // Roots and logs: rolling hills, a gap, logs to clear off kickers and a drop from a ledge.
@@ -54,7 +54,7 @@ LevelPlans::Level LevelPlans::forest() {
     t.gap(6.0f, 1.4f);
     t.flat(30.0f);
     t.finish(40.0f);
-    return {"ForestLevel_1", t, {0.55f, 0.72f, 0.6f}};
+    return {"ForestLevel_1", t, {0.55f, 0.72f, 0.6f}, Scenery::World::Forest};
 }
 
 // Docks and open water: pools to jump, a raised pier, a long pool off a ramp.
@@ -87,7 +87,7 @@ LevelPlans::Level LevelPlans::water() {
     kickerOver(t, 1.0f);
     t.flat(30.0f);
     t.finish(40.0f);
-    return {"WaterLevel_1", t, {0.6f, 0.8f, 0.95f}};
+    return {"WaterLevel_1", t, {0.6f, 0.8f, 0.95f}, Scenery::World::Water};
 }
 
 // A short kicker that throws the bike over an obstacle standing a few metres past it.

@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/levels/Scenery.h"
 #include "tools/levels/Track.h"
 
 #include <array>
@@ -12,6 +13,7 @@ public:
         std::string scene;  // also the level's button and preference names
         Track track;
         std::array<float, 3> sky;
+        Scenery::World world;
     };
 
     static std::vector<Level> all();

@@ -9,6 +9,7 @@ YAML::Node LevelScene::build(const LevelPlans::Level& level) {
     input.add(SceneNode::component("InputController"));
     scene["objects"].push_back(input.node());
     for (const SceneNode& o : level.track.objects()) scene["objects"].push_back(o.node());
+    scene["objects"].push_back(Scenery::along(level.track, level.world).node());
     scene["objects"].push_back(SceneNode::instance("framework/SoundController", "SoundController").node());
     scene["objects"].push_back(SceneNode::instance("framework/IngameUI", "IngameUI").node());
     scene["objects"].push_back(controller().node());

@@ -26,6 +26,8 @@ public:
     void finish(float runOut);
 
     float x() const { return x_; }
+    // Height of the drawn ground at x; past the ends, the height the pen stopped at.
+    float groundAt(float x) const;
     float y() const { return y_; }
     // Ground, hazards, checkpoints and the finish, in the order the scene needs them.
     std::vector<SceneNode> objects() const;
@@ -40,7 +42,6 @@ private:
 
     void piece(float x1, float y1);
     void fallZone(float x0, float x1, float top);
-    float groundAt(float x) const;
     SceneNode ground(const Piece& p, int index) const;
 
     Palette palette_;
