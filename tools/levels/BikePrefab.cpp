@@ -14,7 +14,7 @@ constexpr float centreOfMassHeight = 0.35f;
 constexpr float springRate = 70000.0f;
 constexpr float damperRate = 2500.0f;
 constexpr float wheelMass = 15.0f;
-constexpr float grip = 1.5f;
+constexpr float grip = 1.2f;
 constexpr float forkZ = 0.75f;
 
 YAML::Node friction(float extremum, float asymptote) {
