@@ -81,10 +81,10 @@ int GameRunner::run() {
     return 0;
 }
 
-bool GameRunner::windowed() const { return !options_.headless && displayPresent(); }
-
 bool GameRunner::configure(std::string& error) {
     Debug::setConsoleLevel(parseLevel(options_.logLevel));
+    // Without a display there is no window to open: the run goes on headless.
+    windowed_ = !options_.headless && displayPresent();
     Application::Settings settings;
     settings.dataPath = assetsFolder();
     settings.streamingAssetsPath = settings.dataPath + "/StreamingAssets";
@@ -96,7 +96,7 @@ bool GameRunner::configure(std::string& error) {
 
     // Headless runs step a fixed clock, so they are repeatable and as fast as the machine allows.
     std::unique_ptr<Clock> clock;
-    if (windowed())
+    if (windowed_)
         clock = std::make_unique<WallClock>();
     else
         clock = std::make_unique<FixedStepClock>(1.0 / options_.fps);
@@ -120,7 +120,7 @@ std::string GameRunner::screenshotFolder() const {
 // Input samples first and the autopilot decides before the UI sees the frame's pointer.
 void GameRunner::installModules() {
     InputSystem::Settings input;
-    input.deviceEvents = windowed();
+    input.deviceEvents = windowed_;
     runtime_->addModule(std::make_unique<InputSystem>(input));
     if (options_.autoplay) {
         Autopilot::Settings pilot;
@@ -130,15 +130,15 @@ void GameRunner::installModules() {
     runtime_->addModule(std::make_unique<BackKey>());
     runtime_->module<EventSystem>();
     AudioSystem::Settings audio;
-    audio.device = windowed();
+    audio.device = windowed_;
     runtime_->addModule(std::make_unique<AudioSystem>(audio));
 
     RenderSystem::Settings render;
-    if (windowed())
+    if (windowed_)
         render.backend = RenderBackend::Window;
     else if (!options_.screenshotDir.empty())
         render.backend = RenderBackend::Offscreen;
-    render.vsync = windowed();
+    render.vsync = windowed_;
     render.screenshotFolder = screenshotFolder();
     if (!render.screenshotFolder.empty())
         render.screenshotEverySeconds = options_.screenshotEvery > 0.0 ? options_.screenshotEvery : defaultScreenshotEvery;
@@ -177,7 +177,7 @@ void GameRunner::frame() {
     if (autopilot_ && autopilot_->outcome() == Autopilot::Outcome::Quit) rides_->quit();
     rides_->refresh();
     // A window shows frames at the asked rate at most; headless runs never wait.
-    if (windowed()) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / options_.fps));
+    if (windowed_) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / options_.fps));
 }
 
 bool GameRunner::shouldStop() const {
@@ -188,7 +188,7 @@ bool GameRunner::shouldStop() const {
     if (options_.autoplay && !options_.keepGoing && rides_->firstEnd() &&
         now >= *rides_->firstEnd() + afterRideSeconds - 1e-9)
         return true;
-    if (options_.seconds || windowed()) return false;
+    if (options_.seconds || windowed_) return false;
     return now >= (options_.autoplay ? longestAutoplaySeconds : defaultHeadlessSeconds) - 1e-9;
 }
 
@@ -206,6 +206,8 @@ void GameRunner::noteUnbuiltOptions() const {
         std::cerr << "stuntline: " << what << " is accepted but has no effect in this build yet\n";
     };
     if (!options_.adsSandbox.empty()) note("--ads-sandbox");
+    if (options_.screenshotEvery > 0.0 && options_.screenshotDir.empty())
+        std::cerr << "stuntline: --screenshot-every needs --screenshot-dir; no screenshots are written\n";
     if (options_.mode || options_.level || options_.bike || !options_.rider.empty()) note("the scene1 selection");
 }
 

@@ -24,7 +24,6 @@ private:
     bool useProfile(std::string& error);
     bool startScene(std::string& error);
     std::string profileName() const;
-    bool windowed() const;
     std::string screenshotFolder() const;
     void frame();
     bool shouldStop() const;
@@ -37,5 +36,6 @@ private:
     std::unique_ptr<RideLog> rides_;
     std::unique_ptr<RunReport> report_;
     Autopilot* autopilot_ = nullptr;
+    bool windowed_ = false;
     int framesRun_ = 0;
 };
