@@ -32,6 +32,8 @@ constexpr double afterRideSeconds = 2.0;
 // A headless autopilot run with no limit of its own stops here even if the ride never ends.
 constexpr double longestAutoplaySeconds = 1800.0;
 constexpr double defaultScreenshotEvery = 1.0;
+// The demo ride writes a picture this often.
+constexpr double demoScreenshotEvery = 5.0;
 
 std::string assetsFolder() {
     if (const char* env = std::getenv("STUNTLINE_ASSETS"); env && *env) return env;
@@ -93,6 +95,7 @@ bool GameRunner::configure(std::string& error) {
     settings.platform = options_.platform == "desktop" ? RuntimePlatform::Desktop : RuntimePlatform::Android;
     Application::configure(settings);
     Random::initState(options_.seed);
+    chooseDefaultJob();
 
     // Headless runs step a fixed clock, so they are repeatable and as fast as the machine allows.
     std::unique_ptr<Clock> clock;
@@ -110,6 +113,18 @@ bool GameRunner::configure(std::string& error) {
         return false;
     }
     return useProfile(error);
+}
+
+// With no flow asked for: the framework ride; without a window and a script, a demo ride by the autopilot
+// that leaves screenshots in the data folder.
+void GameRunner::chooseDefaultJob() {
+    if (!options_.flow.empty()) return;
+    options_.flow = "framework";
+    if (windowed_ || !options_.inputFile.empty()) return;
+    options_.autoplay = true;
+    if (!options_.screenshotDir.empty()) return;
+    options_.screenshotDir = Application::persistentDataPath() + "/screenshots";
+    if (options_.screenshotEvery <= 0.0) options_.screenshotEvery = demoScreenshotEvery;
 }
 
 std::string GameRunner::screenshotFolder() const {
@@ -157,7 +172,7 @@ bool GameRunner::useProfile(std::string& error) {
     return true;
 }
 
-std::string GameRunner::profileName() const { return options_.flow.empty() ? "demo" : options_.flow; }
+std::string GameRunner::profileName() const { return options_.flow; }
 
 bool GameRunner::startScene(std::string& error) {
     Scenes& scenes = runtime_->scenes();

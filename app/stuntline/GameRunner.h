@@ -20,6 +20,7 @@ public:
 
 private:
     bool configure(std::string& error);
+    void chooseDefaultJob();
     void installModules();
     bool useProfile(std::string& error);
     bool startScene(std::string& error);

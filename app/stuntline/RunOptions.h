@@ -4,7 +4,7 @@
 
 // The game's command line.
 struct RunOptions {
-    std::string flow;          // panel | framework; empty: the default job
+    std::string flow;          // panel | framework; empty: the default job, the framework ride
     std::string scene;         // a name or a build index
     bool headless = false;
     bool autoplay = false;
