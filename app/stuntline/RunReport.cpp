@@ -5,6 +5,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Time.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 
 #include <cmath>
 #include <fstream>
@@ -24,13 +25,16 @@ void RunReport::onSceneLoaded(Scene& scene, LoadSceneMode mode) {
 }
 
 nlohmann::json RunReport::toJson() const {
+    nlohmann::json analytics = nlohmann::json::array();
+    for (const auto& event : AnalyticsRecorder::events())
+        analytics.push_back({{"name", event.name}, {"fb", event.fb}, {"flurry", event.flurry}});
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& entry : PlayerPrefs::store().all())
         std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
     return {{"scenes", scenes_},
             {"rides", rides_.toJson()},
             {"prefs", prefs},
-            {"analytics", nlohmann::json::array()},
+            {"analytics", analytics},
             {"errors", Debug::errorCount()}};
 }
 
