@@ -10,7 +10,10 @@ const ClassState::Registrar reset{[] { AdsMainManagerController::instance = null
 }  // namespace
 
 void AdsMainManagerController::reflect(Reflect<AdsMainManagerController>& r) {
-    r.method("Load_Splash_Ad", &AdsMainManagerController::Load_Splash_Ad);
+    r.method("Load_Splash_Ad", &AdsMainManagerController::Load_Splash_Ad)
+        .method("Load_Instertitial", &AdsMainManagerController::Load_Instertitial)
+        .method("Load_Instertitial_Selection_Ad", &AdsMainManagerController::Load_Instertitial_Selection_Ad)
+        .method("Load_Instertitial_GP_Ad", &AdsMainManagerController::Load_Instertitial_GP_Ad);
 }
 
 void AdsMainManagerController::Awake() {
@@ -19,5 +22,10 @@ void AdsMainManagerController::Awake() {
 }
 
 void AdsMainManagerController::Load_Splash_Ad() { Debug::log("AdsMainManagerController: Load_Splash_Ad"); }
+void AdsMainManagerController::Load_Instertitial() { Debug::log("AdsMainManagerController: Load_Instertitial"); }
+void AdsMainManagerController::Load_Instertitial_Selection_Ad() {
+    Debug::log("AdsMainManagerController: Load_Instertitial_Selection_Ad");
+}
+void AdsMainManagerController::Load_Instertitial_GP_Ad() { Debug::log("AdsMainManagerController: Load_Instertitial_GP_Ad"); }
 
 STUNTLINE_COMPONENT(AdsMainManagerController);
