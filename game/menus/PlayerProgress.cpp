@@ -26,3 +26,10 @@ bool PlayerProgress::raiseModeProgress(int mode, int level) {
     key.set(level);
     return true;
 }
+
+bool PlayerProgress::purchase(const IntKey& owned, int price) {
+    if (TotalCoins.get() < price) return false;
+    owned.set(1);
+    TotalCoins.add(-static_cast<long long>(price));
+    return true;
+}

@@ -72,4 +72,6 @@ public:
     static const IntKey& modeProgress(int mode) { return mode == 1 ? unlockstatus : unlockstatus1; }
     // Completing level (1-based) opens the next one of the mode; the tenth opens nothing. True when raised.
     static bool raiseModeProgress(int mode, int level);
+    // A coin purchase: with "TotalCoins" at least `price`, marks `owned` and pays. True when bought.
+    static bool purchase(const IntKey& owned, int price);
 };

@@ -70,6 +70,23 @@ TEST(PlayerProgress, AddingHoldsAtTheIntegerLimitsInsteadOfWrapping) {
     EXPECT_EQ(P::TotalCurrency.get(), 0) << "the two balances are independent";
 }
 
+TEST(PlayerProgress, APurchaseNeedsTheWholePriceAndNeverLeavesTheBalanceNegative) {
+    TestRuntime rt;
+    struct Case {
+        int balance, price;
+        bool bought;
+        int after;
+    } cases[] = {{500, 500, true, 0}, {1200, 500, true, 700}, {499, 500, false, 499}, {0, 1, false, 0}};
+    for (const Case& c : cases) {
+        const P::IntKey bike = P::bikeOwned(3);
+        bike.set(0);
+        P::TotalCoins.set(c.balance);
+        EXPECT_EQ(P::purchase(bike, c.price), c.bought) << c.balance << " for " << c.price;
+        EXPECT_EQ(bike.get(), c.bought ? 1 : 0) << c.balance << " for " << c.price;
+        EXPECT_EQ(P::TotalCoins.get(), c.after) << c.balance << " for " << c.price;
+    }
+}
+
 TEST(GameMenuManager, TheSelectionStartsClearedInEveryRuntime) {
     {
         TestRuntime rt;
