@@ -71,11 +71,11 @@ protected:
         streaming = rt.dataDir() + "/streaming";
         fs::create_directories(streaming);
         Application::settings().streamingAssetsPath = streaming;
-        PlayerPrefs::setString("GameId", "testgame");
-        writeFile(streaming / "testgameUserDetails.xml", encrypted(localDocument().xml()));
-        writeFile(streaming / "testgameLoadText.txt", encrypted(words[0] + "\n" + words[1] + "\n" + words[2]));
+        // The scene's GameId component stores "stuntline", the prefix of every file the splash reads.
+        writeFile(streaming / "stuntlineUserDetails.xml", encrypted(localDocument().xml()));
+        writeFile(streaming / "stuntlineLoadText.txt", encrypted(words[0] + "\n" + words[1] + "\n" + words[2]));
         writeFile(streaming / "LoadText.txt", encrypted(words[0]));
-        writeFile(streaming / "testgameDisclaimer.png",
+        writeFile(streaming / "stuntlineDisclaimer.png",
                   readFile(TestRuntime::sourcePath("assets/StreamingAssets/stuntlineDisclaimer.png")));
         Corvaniclocal::probeAddress = server.url("/probe");
     }
@@ -307,7 +307,7 @@ TEST_F(StartupSceneTest, WithoutAConnectionTheAccountPhaseEndsAtOnceAndTheSplash
 TEST_P(StartupScenePlatformTest, AMissingShippedDocumentFetchesNothingAndLeavesByTheTimer) {
     const bool android = GetParam() == RuntimePlatform::Android;
     Application::settings().platform = GetParam();
-    fs::remove(streaming / "testgameUserDetails.xml");
+    fs::remove(streaming / "stuntlineUserDetails.xml");
     startSplash();
     EXPECT_NEAR(stepUntilLogged("loadnextscene"), 26.0f, 0.1f);
     EXPECT_EQ(Corvaniclocal::xmltype, XML::Local);
