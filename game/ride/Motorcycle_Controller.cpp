@@ -48,17 +48,13 @@ const ClassState::Registrar reset{[] {
 
 Collider* colliderOf(const Ref<Rigidbody>& body) { return body ? body->getComponent<Collider>() : nullptr; }
 
-int layerNamed(const char* name) {
+// The project names its layers; without the names, the layer the bike's own parts are on stands in.
+int layerNamed(const char* name, const Component* part) {
     const int layer = LayerMask::nameToLayer(name);
-    if (layer < 0) Debug::logError(std::string("Motorcycle_Controller: no physics layer named \"") + name + "\"");
-    return layer;
-}
-
-void setLayersIgnored(bool ignore) {
-    const int motorcycle = layerNamed("Motorcycle");
-    const int ragdoll = layerNamed("Ragdoll");
-    if (motorcycle < 0 || ragdoll < 0) return;
-    Physics::ignoreLayerCollision(motorcycle, ragdoll, ignore);
+    if (layer >= 0) return layer;
+    if (part) return part->gameObject().layer();
+    Debug::logError(std::string("Motorcycle_Controller: no physics layer named \"") + name + "\"");
+    return -1;
 }
 
 void setRotationFrozen(Rigidbody& body, bool frozen) {
@@ -154,9 +150,15 @@ void Motorcycle_Controller::separateBikeColliders() {
     for (const Ref<Rigidbody>& wheel : {frontWheel, rearWheel})
         if (Collider* wheelCollider = colliderOf(wheel); wheelCollider && bodyCollider)
             Physics::ignoreCollision(wheelCollider, bodyCollider);
-    setLayersIgnored(true);
-    if (const int motorcycle = layerNamed("Motorcycle"); motorcycle >= 0)
-        Physics::ignoreLayerCollision(motorcycle, motorcycle);
+    motorcycleLayer_ = layerNamed("Motorcycle", body.get());
+    ragdollLayer_ = layerNamed("Ragdoll", hips.get());
+    setRiderSeparate(true);
+    if (motorcycleLayer_ >= 0) Physics::ignoreLayerCollision(motorcycleLayer_, motorcycleLayer_);
+}
+
+void Motorcycle_Controller::setRiderSeparate(bool separate) const {
+    if (motorcycleLayer_ >= 0 && ragdollLayer_ >= 0)
+        Physics::ignoreLayerCollision(motorcycleLayer_, ragdollLayer_, separate);
 }
 
 void Motorcycle_Controller::Update() {
@@ -256,7 +258,7 @@ void Motorcycle_Controller::handleCrash() {
     Object::destroy(leftFoot.get());
     Object::destroy(rightFoot.get());
     Object::destroy(hips.get());
-    setLayersIgnored(false);
+    setRiderSeparate(false);
     if (!is2D)
         for (const Ref<Rigidbody>& part : {body, frontFork, frontWheel, rearFork, rearWheel})
             if (part) part->setConstraints(RigidbodyConstraints::None);

@@ -77,6 +77,7 @@ protected:
 private:
     void findSceneParts();
     void separateBikeColliders();
+    void setRiderSeparate(bool separate) const;
     void readAxes();
     void readMobileControls();
     void readTilt();
@@ -95,4 +96,7 @@ private:
     void applyBrake();
     void probeGround();
     void animateRider();
+
+    int motorcycleLayer_ = -1;
+    int ragdollLayer_ = -1;
 };

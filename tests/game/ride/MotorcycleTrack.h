@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/PrefabLibrary.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Runtime.h"
@@ -24,6 +25,11 @@ inline TestRuntime::Options options() {
     o.assetsDir = "tests/fixtures/ride";
     o.frameStep = 0.02;
     return o;
+}
+
+// Two seconds of silence: long enough to be heard playing.
+inline std::shared_ptr<AudioClip> quietClip(const std::string& name) {
+    return AudioClip::create(name, std::vector<float>(88200, 0.0f), 1, 44100);
 }
 
 inline void nameRideLayers() {

@@ -1,4 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
@@ -75,4 +78,141 @@ TEST_F(MotorcycleRide, AHardCrashCutsTheRiderLooseOnce) {
     hips->setVelocity({0.0f, -5.0f, 0.0f});
     rt.stepSeconds(1.0);
     EXPECT_FALSE(flow->failPanal->activeSelf()) << "one crash per motorcycle";
+}
+
+namespace {
+
+// A motorcycle whose parts are held still, so a test can set the body's angle and read what follows.
+class HeldMotorcycle : public ::testing::Test {
+protected:
+    HeldMotorcycle() {
+        GameObject* root = rt.make("Motorcycle");
+        root->setActive(false);
+        bike = root->addComponent<Motorcycle_Controller>();
+        bike->body = part(root, "Body");
+        bike->rearWheel = part(root, "RearWheel");
+        engine = bike->body->gameObject().addComponent<AudioSource>();
+        GameObject* rider = rt.make("Hips");
+        rider->addComponent<Rigidbody>()->setIsKinematic(true);
+        bike->hips = rider->addComponent<ConfigurableJoint>();
+        bike->leanBackwardTargetPosition = {-1.0f, 0.0f, 0.0f};
+        bike->leanForwardTargetPosition = {1.0f, 0.0f, 0.0f};
+        bike->leanSpeed = 5.0f;
+        scoreText = GameObject::createUI("score text")->addComponent<Text>();
+        backflip = rt.make("backflip particle")->addComponent<ParticleSystem>();
+        frontflip = rt.make("frontflip particle")->addComponent<ParticleSystem>();
+        for (ParticleSystem* p : {backflip, frontflip}) {
+            p->stop();
+            p->clear();
+        }
+        root->setActive(true);
+        rt.stepFrames(1);
+    }
+    static Rigidbody* part(GameObject* root, const std::string& name) {
+        GameObject* o = GameObject::create(name);
+        o->transform().setParent(&root->transform(), false);
+        auto* body = o->addComponent<Rigidbody>();
+        body->setIsKinematic(true);
+        return body;
+    }
+    void tiltTo(float z) {
+        bike->body->transform().setRotation(Rotation::euler(0.0f, 0.0f, z));
+        rt.stepFrames(1);
+    }
+
+    TestRuntime rt;
+    Motorcycle_Controller* bike = nullptr;
+    AudioSource* engine = nullptr;
+    Text* scoreText = nullptr;
+    ParticleSystem* backflip = nullptr;
+    ParticleSystem* frontflip = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HeldMotorcycle, LoopsScoreOnceEachWayAfterBeingUpsideDown) {
+    struct Case {
+        const char* what;
+        std::vector<float> angles;
+        int score;
+    } cases[] = {
+        {"backwards loop", {0, 90, 180, 215, 270, 330, 10}, 100},
+        {"forwards loop", {0, 340, 300, 215, 150, 90, 20}, 150},
+        {"215 twice, then back", {0, 90, 215, 200, 215, 250, 330}, 100},
+        {"upside down, never round", {0, 90, 215, 180, 100}, 0},
+        {"past 320 without being upside down", {0, 300, 330, 350}, 0},
+        {"two backwards loops", {0, 215, 330, 90, 215, 330}, 200},
+    };
+    for (const Case& c : cases) {
+        Motorcycle_Controller::score = 0;
+        bike->flip = false;
+        for (float z : c.angles) tiltTo(z);
+        EXPECT_EQ(Motorcycle_Controller::score, c.score) << c.what;
+        if (c.score > 0) {
+            EXPECT_EQ(scoreText->text(), "SCORE : " + std::to_string(c.score)) << c.what;
+        }
+    }
+    EXPECT_EQ(backflip->particleCount(), 4);
+    EXPECT_EQ(frontflip->particleCount(), 1);
+}
+
+TEST_F(HeldMotorcycle, NoLoopPointsOnceControlIsGone) {
+    Motorcycle_Controller::isControllable = false;
+    for (float z : {0.0f, 215.0f, 330.0f}) tiltTo(z);
+    EXPECT_EQ(Motorcycle_Controller::score, 0);
+}
+
+TEST_F(HeldMotorcycle, EnginePitchSettlesJustBelowOneOnAStillWheelAndFallsToHalfWithoutThrottle) {
+    Input::setVirtualAxis("Vertical", 1.0f);
+    rt.stepFrames(30);
+    EXPECT_NEAR(bike->pitch, 1.0f - 2.0f / 60.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(engine->pitch(), bike->pitch);
+    Input::clearVirtualAxis("Vertical");
+    rt.stepFrames(30);
+    EXPECT_FLOAT_EQ(bike->pitch, 0.5f);
+    EXPECT_FLOAT_EQ(engine->pitch(), 0.5f);
+}
+
+TEST_F(HeldMotorcycle, LeanMovesTheHipsTargetAndStaysWhenReleased) {
+    Input::setVirtualAxis("Horizontal", -1.0f);
+    rt.stepFrames(1);
+    const float afterOne = bike->hips->targetPosition().x;
+    EXPECT_NEAR(afterOne, -5.0f / 60.0f, 1e-4f);
+    rt.stepFrames(60);
+    const float leaned = bike->hips->targetPosition().x;
+    EXPECT_LT(leaned, -0.9f);
+    Input::clearVirtualAxis("Horizontal");
+    rt.stepFrames(30);
+    EXPECT_FLOAT_EQ(bike->hips->targetPosition().x, leaned);
+    Input::setVirtualAxis("Horizontal", 1.0f);
+    rt.stepFrames(120);
+    EXPECT_GT(bike->hips->targetPosition().x, 0.9f);
+}
+
+TEST_F(HeldMotorcycle, AxesAndJoystickButtonsSetTheInputFlags) {
+    struct Case {
+        float h, v;
+        KeyCode button;
+        bool accelerate, brake, left, right;
+    } cases[] = {
+        {0, 1, KeyCode::None, true, false, false, false},
+        {0, -1, KeyCode::None, false, true, false, false},
+        {-1, 0, KeyCode::None, false, false, true, false},
+        {1, 0, KeyCode::None, false, false, false, true},
+        {0, 0, KeyCode::JoystickButton2, true, false, false, false},
+        {0, 0, KeyCode::JoystickButton1, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        Input::setVirtualAxis("Horizontal", c.h);
+        Input::setVirtualAxis("Vertical", c.v);
+        if (c.button != KeyCode::None) rt.pressKey(c.button);
+        rt.stepFrames(1);
+        EXPECT_EQ(bike->accelerate, c.accelerate) << c.h << " " << c.v;
+        EXPECT_EQ(bike->brake, c.brake) << c.h << " " << c.v;
+        EXPECT_EQ(bike->left, c.left) << c.h << " " << c.v;
+        EXPECT_EQ(bike->right, c.right) << c.h << " " << c.v;
+        EXPECT_EQ(bike->leftORright, c.left || c.right);
+        if (c.button != KeyCode::None) rt.releaseKey(c.button);
+        rt.stepFrames(1);
+    }
 }
