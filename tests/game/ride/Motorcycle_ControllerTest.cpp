@@ -7,7 +7,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/menus/GameMenuManager.h"
 #include "game/ride/BodyTrigger.h"
+#include "game/ride/Checkpoint.h"
 #include "tests/game/ride/MotorcycleTrack.h"
 
 #include <gtest/gtest.h>
@@ -215,4 +221,123 @@ TEST_F(HeldMotorcycle, AxesAndJoystickButtonsSetTheInputFlags) {
         if (c.button != KeyCode::None) rt.releaseKey(c.button);
         rt.stepFrames(1);
     }
+}
+
+namespace {
+
+// The ride track with a start point and one checkpoint that knows the bike template.
+class MotorcycleRespawn : public MotorcycleRide {
+protected:
+    MotorcycleRespawn() {
+        GameMenuManager::player = 1;
+        GameMenuManager::bikenum = 0;
+        start = box("Start", "StartSpawnPoint", {0.0f, 0.05f, 0.0f}, {0.1f, 0.1f, 0.1f}, true);
+        GameObject* point = box("CheckPoint1", "Checkpoint", {3.0f, 1.0f, 0.0f}, {0.5f, 4.0f, 4.0f}, true);
+        point->addComponent<Checkpoint>()->BikePlayersMale = {motorcycleTemplate()};
+        bike = spawn(start->transform().position());
+        rt.stepSeconds(0.5);
+    }
+    std::vector<GameObject*> bikes() const { return GameObject::findGameObjectsWithTag("Motorcycle"); }
+
+    GameObject* start = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MotorcycleRespawn, CWhileRidingRebuildsTheBikeAtTheLastCheckpointWithItsScore) {
+    Motorcycle_Controller::score = 150;
+    Input::setVirtualAxis("Vertical", 1.0f);
+    for (int i = 0; i < 300 && bike->body->position().x < 5.0f; ++i) rt.stepFrames(1);
+    ASSERT_GT(bike->body->position().x, 5.0f);
+    EXPECT_EQ(Checkpoint::lastPoint->gameObject().name(), "CheckPoint1");
+    Motorcycle_Controller::score = 400;
+
+    rt.pressKey(KeyCode::C);
+    rt.stepFrames(1);
+    EXPECT_TRUE(rt.log().contains("hahaha"));
+    EXPECT_EQ(Motorcycle_Controller::score, 150);
+    rt.stepFrames(1);
+    ASSERT_EQ(bikes().size(), 1u);
+    EXPECT_NE(bikes()[0], &bike->gameObject());
+    EXPECT_NEAR(bikes()[0]->transform().position().x, 3.0f, 1e-4f);
+}
+
+TEST_F(MotorcycleRespawn, BeforeAnyCheckpointTheBikeIsRebuiltAtTheStart) {
+    bike->transform().setPosition({-5.0f, 0.05f, 0.0f});
+    rt.pressKey(KeyCode::C);
+    rt.stepFrames(2);
+    ASSERT_EQ(bikes().size(), 1u);
+    EXPECT_EQ(bikes()[0]->transform().position(), start->transform().position());
+}
+
+TEST_F(MotorcycleRespawn, ATapOnTheScreenAsksForARespawnButATapOnTheControlsDoesNot) {
+    GameObject* canvas = GameObject::createUI("Canvas");
+    canvas->addComponent<Canvas>();
+    GameObject* pedal = GameObject::createUI("Throttle");
+    pedal->transform().setParent(&canvas->transform(), false);
+    auto* rect = static_cast<RectTransform*>(&pedal->transform());
+    rect->setAnchorMin({0.0f, 0.0f});
+    rect->setAnchorMax({0.0f, 0.0f});
+    rect->setSizeDelta({200.0f, 200.0f});
+    rect->setAnchoredPosition({100.0f, 100.0f});
+    pedal->addComponent<Image>();
+    rt.runtime().module<EventSystem>();
+    rt.stepFrames(1);
+
+    rt.tapAt({100.0f, 100.0f});
+    rt.stepFrames(3);
+    EXPECT_EQ(bikes()[0], &bike->gameObject());
+    rt.tapAt({700.0f, 400.0f});
+    rt.stepFrames(3);
+    ASSERT_EQ(bikes().size(), 1u);
+    EXPECT_NE(bikes()[0], &bike->gameObject());
+}
+
+TEST_F(MotorcycleRespawn, RResetsTheScoreOnlyAfterACrash) {
+    Motorcycle_Controller::score = 300;
+    rt.pressKey(KeyCode::R);
+    rt.stepFrames(1);
+    rt.releaseKey(KeyCode::R);
+    EXPECT_EQ(Motorcycle_Controller::score, 300);
+    Motorcycle_Controller::crash = true;
+    rt.stepFrames(1);
+    rt.pressKey(KeyCode::R);
+    rt.stepFrames(1);
+    EXPECT_EQ(Motorcycle_Controller::score, 0);
+}
+
+TEST_F(MotorcycleRide, TheGroundProbeOnlyCountsGroundTaggedFloors) {
+    box("Deck", "Untagged", {50.0f, 0.5f, 0.0f}, {10.0f, 1.0f, 4.0f});
+    bike = spawn({0.0f, 0.05f, 0.0f});
+    Motorcycle_Controller* onDeck = spawn({50.0f, 1.05f, 0.0f});
+    rt.stepSeconds(0.5);
+    EXPECT_TRUE(bike->onGround);
+    EXPECT_EQ(bike->hit.collider->gameObject().name(), "Ground");
+    EXPECT_FALSE(onDeck->onGround);
+    bike->transform().setPosition({0.0f, 30.0f, 0.0f});
+    for (Rigidbody* part : bike->gameObject().getComponentsInChildren<Rigidbody>()) part->setPosition(part->position() + Vector3{0.0f, 30.0f, 0.0f});
+    rt.stepFrames(2);
+    EXPECT_FALSE(bike->onGround);
+}
+
+TEST_F(MotorcycleRide, BrakingTurnsTheRearWheelBackAndTheDriveStopsWithControl) {
+    bike = spawn({0.0f, 0.05f, 0.0f});
+    rt.stepSeconds(0.5);
+    Input::setVirtualAxis("Vertical", -1.0f);
+    rt.stepSeconds(0.5);
+    EXPECT_LT(bike->body->velocity().x, -0.1f) << "the brake is also the reverse";
+    Input::setVirtualAxis("Vertical", 1.0f);
+    Motorcycle_Controller::isControllable = false;
+    const float spin = bike->rearWheel->angularVelocity().z;
+    rt.stepSeconds(0.5);
+    EXPECT_GE(bike->rearWheel->angularVelocity().z, spin - 0.5f) << "no drive without control";
+}
+
+TEST(MotorcycleLayers, WithoutLayerNamesTheLayersOfTheBikesPartsStandIn) {
+    TestRuntime rt(options());
+    spawn({0.0f, 0.05f, 0.0f});
+    rt.stepFrames(1);
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(8, 9));
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(8, 8));
+    EXPECT_EQ(rt.log().count(LogLevel::Error), 0);
 }
