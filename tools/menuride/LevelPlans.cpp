@@ -1,0 +1,89 @@
+#include "tools/menuride/LevelPlans.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+enum class Feature { Jump, Hill, Bridge, Fire, Water, Laser, Flip };
+
+// Each mode walks its own list of hazards; a level takes the next few, starting further along.
+constexpr std::array<Feature, 10> modeOne{Feature::Jump,  Feature::Bridge, Feature::Hill,  Feature::Fire,
+                                          Feature::Jump,  Feature::Water,  Feature::Flip,  Feature::Bridge,
+                                          Feature::Laser, Feature::Fire};
+constexpr std::array<Feature, 10> modeTwo{Feature::Laser, Feature::Hill,  Feature::Water, Feature::Flip,
+                                          Feature::Fire,  Feature::Laser, Feature::Bridge, Feature::Water,
+                                          Feature::Jump,  Feature::Flip};
+
+const MenuTrack::Palette& palette(int mode) {
+    static const MenuTrack::Palette dusk{{0.45f, 0.62f, 0.3f}, {0.45f, 0.32f, 0.2f}, {0.2f, 0.85f, 0.95f}};
+    static const MenuTrack::Palette quarry{{0.72f, 0.6f, 0.42f}, {0.5f, 0.42f, 0.36f}, {0.95f, 0.3f, 0.75f}};
+    return mode == 1 ? dusk : quarry;
+}
+
+// Difficulty d runs from 0 (level 1) to 9 (level 10); mode 2 starts one step harder.
+void ride(MenuTrack& t, Feature f, float d, int mode) {
+    const float kicker = 1.0f + 0.06f * d;
+    switch (f) {
+        case Feature::Jump:
+            t.slope(7.0f, kicker);
+            t.gap(3.0f + 0.45f * d, kicker);
+            t.ring(2.2f);
+            break;
+        case Feature::Hill:
+            t.slope(14.0f, 2.0f + 0.2f * d);
+            t.flat(4.0f);
+            t.slope(14.0f, -(2.0f + 0.2f * d));
+            break;
+        case Feature::Bridge: t.bridge(5 + static_cast<int>(d)); break;
+        case Feature::Fire:
+            t.slope(6.0f, kicker);
+            t.fireTrap(2.5f + 0.3f * d, d >= 5.0f ? 0.2f : -0.8f);
+            t.slope(6.0f, -kicker);
+            break;
+        case Feature::Water:
+            t.slope(7.0f, kicker);
+            t.water(3.0f + 0.4f * d);
+            t.flat(3.0f);
+            t.slope(7.0f, -kicker);
+            break;
+        case Feature::Laser:
+            t.slope(7.0f, kicker);
+            t.laser(2.5f + 0.4f * d);
+            t.slope(7.0f, -kicker);
+            break;
+        case Feature::Flip:
+            t.farCamera(true);
+            t.flipJump(2.0f + 0.1f * d + (mode == 2 ? 0.4f : 0.0f), 6.0f + 0.5f * d);
+            t.farCamera(false);
+            break;
+    }
+}
+
+}  // namespace
+
+std::string LevelPlans::name(int mode, int level) {
+    char text[16];
+    std::snprintf(text, sizeof text, "Level%d_%02d", mode, level);
+    return text;
+}
+
+MenuTrack LevelPlans::build(int mode, int level) {
+    MenuTrack t(name(mode, level), palette(mode));
+    const auto& features = mode == 1 ? modeOne : modeTwo;
+    const float d = static_cast<float>(level - 1) + (mode == 2 ? 1.0f : 0.0f);
+    const int count = 3 + level / 2;
+    const float runUp = 26.0f - 0.8f * static_cast<float>(level);
+    t.flat(28.0f);
+    t.coins(5, 3.0f);
+    for (int i = 0; i < count; ++i) {
+        ride(t, features[static_cast<size_t>(level - 1 + i) % features.size()], d, mode);
+        t.coins(3 + level / 3, 2.5f);
+        t.flat(runUp);
+        if (i % 2 == 1 && i + 1 < count) t.checkpoint();
+        t.flat(6.0f);
+    }
+    t.flat(10.0f);
+    t.finish();
+    return t;
+}

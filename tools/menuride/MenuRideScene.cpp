@@ -1,0 +1,112 @@
+#include "tools/menuride/MenuRideScene.h"
+
+#include "tools/menuride/LevelPlans.h"
+#include "tools/menuride/MotorcycleTemplate.h"
+#include "tools/menuride/RidePanels.h"
+
+#include <string>
+
+namespace {
+
+constexpr float introSeconds = 2.5f;
+
+YAML::Node sequence() { return YAML::Node(YAML::NodeType::Sequence); }
+
+SceneObject mainCamera() {
+    SceneObject cam("Main Camera");
+    YAML::Node camera = SceneObject::component("Camera");
+    camera["fieldOfView"] = 55;
+    camera["farClipPlane"] = 400;
+    camera["clearFlags"] = "SolidColor";
+    camera["backgroundColor"] = SceneObject::list({0.55f, 0.72f, 0.9f});
+    YAML::Node follow = SceneObject::component("CameraController");
+    follow["HeightToStop"] = "-4";
+    cam.tag("MainCamera").at(-1.85f, 2.0f, -6.0f).add(camera).add(follow).add(SceneObject::component("AudioListener"));
+    return cam;
+}
+
+// The intro shot looks over the start from afar, then hands over to the ride.
+SceneObject introCamera() {
+    SceneObject cam("IntroCamera");
+    YAML::Node camera = SceneObject::component("Camera");
+    camera["fieldOfView"] = 50;
+    camera["farClipPlane"] = 400;
+    camera["depth"] = 1;
+    camera["clearFlags"] = "SolidColor";
+    camera["backgroundColor"] = SceneObject::list({0.55f, 0.72f, 0.9f});
+    YAML::Node action = SceneObject::component("KivAction");
+    action["SelectionState"] = "OnEnable";
+    action["SelectionActionType"] = 1;  // scene callbacks
+    action["DelayInAction"] = SceneObject::number(introSeconds);
+    action["actions"].push_back(SceneObject::call("GamePlayManager", "startGame"));
+    cam.at(14.0f, 6.0f, -22.0f).rotated(10.0f, -20.0f, 0.0f).add(camera).add(action);
+    return cam;
+}
+
+YAML::Node textures(const std::string& stem, int count) {
+    YAML::Node list = sequence();
+    for (int i = 1; i <= count; ++i) list.push_back("textures/panel/" + stem + std::to_string(i) + ".png");
+    return list;
+}
+
+SceneObject rideController() {
+    SceneObject manager("GamePlayManager");
+    YAML::Node c = SceneObject::component("GamePlayManager");
+    YAML::Node levels = sequence(), levels1 = sequence(), spawn = sequence(), spawn1 = sequence();
+    for (int level = 1; level <= LevelPlans::levelsPerMode; ++level) {
+        levels.push_back(LevelPlans::name(1, level));
+        levels1.push_back(LevelPlans::name(2, level));
+        spawn.push_back(LevelPlans::name(1, level) + "/StartSpawnPoint");
+        spawn1.push_back(LevelPlans::name(2, level) + "/StartSpawnPoint");
+    }
+    YAML::Node male = sequence(), female = sequence();
+    for (int b = 0; b < MotorcycleTemplate::positions; ++b) {
+        male.push_back(SceneObject::prefab("panel/" + MotorcycleTemplate::name(true, b)));
+        female.push_back(SceneObject::prefab("panel/" + MotorcycleTemplate::name(false, b)));
+    }
+    c["levels"] = levels;
+    c["levels1"] = levels1;
+    c["SpawnPoint"] = spawn;
+    c["SpawnPoint1"] = spawn1;
+    c["BikesMale"] = male;
+    c["BikesFemale"] = female;
+    c["MaleMaterialShirt"] = "MaleShirt";
+    c["MaleMaterialHelmet"] = "MaleHelmet";
+    c["FeMaleMaterialShirt"] = "FemaleShirt";
+    c["MaleTexturesShirt"] = textures("male_shirt_", 4);
+    c["MaleTexturesHelmet"] = textures("male_helmet_", 4);
+    c["FeMaleTexturesShirt"] = textures("female_shirt_", 3);
+    const std::string canvas = RidePanels::canvas;
+    c["pausePannal"] = canvas + "/PausePanal";
+    c["completepanal"] = canvas + "/CompletePanal";
+    c["failPanal"] = canvas + "/FailPanal";
+    c["controls"] = canvas + "/controls";
+    c["cinmaCam"] = "IntroCamera";
+    c["target"] = 60;
+    manager.add(c);
+    return manager;
+}
+
+SceneObject level(int mode, int number) {
+    const MenuTrack track = LevelPlans::build(mode, number);
+    SceneObject root(LevelPlans::name(mode, number));
+    root.active(false);
+    for (const SceneObject& o : track.objects()) root.child(o);
+    return root;
+}
+
+}  // namespace
+
+YAML::Node MenuRideScene::build() {
+    YAML::Node scene;
+    YAML::Node objects = sequence();
+    objects.push_back(mainCamera().node());
+    objects.push_back(introCamera().node());
+    objects.push_back(rideController().node());
+    objects.push_back(SceneObject("AdCallingHelper").add(SceneObject::component("AdCallingHelper")).node());
+    for (int mode = 1; mode <= LevelPlans::modes; ++mode)
+        for (int number = 1; number <= LevelPlans::levelsPerMode; ++number) objects.push_back(level(mode, number).node());
+    objects.push_back(RidePanels::build().node());
+    scene["objects"] = objects;
+    return scene;
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "tools/menuride/SceneObject.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// One side-view track of the menu ride along +X, drawn like a pen: ground strips, pits with their fall
+// zones, collapsing bridges, water, lasers, fire traps, flip jumps, coins, rings, checkpoints and the finish,
+// expanded into the objects the ride's triggers look for by name and tag. `root` is the level object's
+// path, for the references its triggers hold.
+class MenuTrack {
+public:
+    struct Palette {
+        std::array<float, 3> ground, earth, accent;
+    };
+
+    MenuTrack(std::string root, Palette palette);
+
+    void flat(float length);
+    void slope(float length, float rise);
+    // A jump: no ground for `width`, landing `drop` lower (negative: higher).
+    void gap(float width, float drop);
+    // Planks over a pit that fall a moment after the bike touches them.
+    void bridge(int planks);
+    void water(float width);
+    // A pit with a live laser beam standing in it, to be jumped.
+    void laser(float width);
+    // A pit whose flames are lit by a trigger on the run-up; they reach `flameHeight` above the edge.
+    void fireTrap(float width, float flameHeight);
+    // A flip jump: a steep kicker, a long flight over a pit and a landing slope, room to loop in the air.
+    void flipJump(float kickerRise, float width);
+    // Coins every `spacing` metres over the next stretch of ground, and a ring over the last jump.
+    void coins(int count, float spacing);
+    void ring(float heightAboveEdge);
+    void checkpoint();
+    void finish();
+    // Switches the camera to its far offset for wide stretches, and back.
+    void farCamera(bool far);
+
+    float x() const { return x_; }
+    float y() const { return y_; }
+    float groundAt(float x) const;
+    std::vector<SceneObject> objects() const;
+    // The spawn point's place: the start of the track, just above the ground.
+    std::array<float, 3> spawn() const;
+
+private:
+    struct Piece {
+        float x0, y0, x1, y1;
+    };
+    struct Coin {
+        float x, above;
+    };
+
+    void piece(float x1, float y1);
+    void pit(float x0, float x1, float edge, float depth);
+    SceneObject ground(const Piece& p, int index) const;
+    SceneObject coin(const Coin& c, int index) const;
+    std::string ref(const std::string& path) const { return root_ + "/" + path; }
+
+    std::string root_;
+    Palette palette_;
+    float x_ = 0.0f;
+    float y_ = 0.0f;
+    float lastGapX_ = 0.0f;
+    float lastGapY_ = 0.0f;
+    std::vector<Piece> pieces_;
+    std::vector<Coin> coins_;
+    std::vector<SceneObject> hazards_;
+    std::vector<SceneObject> markers_;
+    int counter_ = 0;
+    int checkpoints_ = 0;
+};

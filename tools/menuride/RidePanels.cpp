@@ -1,0 +1,196 @@
+#include "tools/menuride/RidePanels.h"
+
+namespace {
+
+const std::string root = RidePanels::canvas;
+
+YAML::Node image(const std::string& colour, bool raycast = true) {
+    YAML::Node i = SceneObject::component("Image");
+    i["color"] = colour;
+    if (!raycast) i["raycastTarget"] = false;
+    return i;
+}
+
+YAML::Node text(const std::string& words, int size, const std::string& colour = "#FFFFFF") {
+    YAML::Node t = SceneObject::component("Text");
+    t["text"] = words;
+    t["fontSize"] = size;
+    t["alignment"] = "MiddleCenter";
+    t["color"] = colour;
+    t["fontStyle"] = "Bold";
+    t["raycastTarget"] = false;
+    return t;
+}
+
+SceneObject label(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
+                  std::initializer_list<float> size, const std::string& words, int fontSize,
+                  const std::string& colour = "#FFFFFF") {
+    SceneObject l(name);
+    l.rect(anchor, at, size).add(text(words, fontSize, colour));
+    return l;
+}
+
+SceneObject button(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
+                   std::initializer_list<float> size, const std::string& colour, const std::string& caption,
+                   const std::string& target, const std::string& method) {
+    SceneObject b(name);
+    YAML::Node press = SceneObject::component("Button");
+    press["onClick"].push_back(SceneObject::call(target, method));
+    b.rect(anchor, at, size).add(image(colour)).add(press);
+    b.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size, caption, 30));
+    return b;
+}
+
+// A panel covers the screen with a shade and carries a card in the middle.
+SceneObject panel(const std::string& name, const std::string& component, const std::string& title,
+                  const std::string& titleColour) {
+    SceneObject p(name);
+    p.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}).add(image("#000000A0")).add(SceneObject::component(component));
+    SceneObject card("Card");
+    card.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 520.0f}).add(image("#1B2A3AF0", false));
+    p.child(card).child(label("Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {700.0f, 80.0f}, title, 56, titleColour));
+    return p;
+}
+
+}  // namespace
+
+std::vector<int> RidePanels::levelScores() { return {100, 150, 200, 250, 300, 350, 400, 450, 500, 600}; }
+std::vector<int> RidePanels::levelRewards() { return {50, 75, 100, 125, 150, 175, 200, 225, 250, 300}; }
+
+SceneObject RidePanels::build() {
+    SceneObject c(canvas);
+    YAML::Node scaler = SceneObject::component("CanvasScaler");
+    scaler["uiScaleMode"] = "ScaleWithScreenSize";
+    scaler["referenceResolution"] = SceneObject::list({1280.0f, 720.0f});
+    scaler["matchWidthOrHeight"] = "0.5";
+    YAML::Node sorting = SceneObject::component("Canvas");
+    sorting["sortingOrder"] = 10;
+    c.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}).add(sorting).add(scaler);
+    c.child(label("score text", {0.0f, 1.0f}, {170.0f, -40.0f}, {320.0f, 50.0f}, "SCORE : 0", 34, "#FFD633"))
+        .child(label("win text", {0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 90.0f}, "WELL RIDDEN!", 64))
+        .child(label("crash text", {0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 90.0f}, "CRASHED!", 64))
+        .child(controls())
+        .child(pausePanel())
+        .child(completePanel())
+        .child(failPanel());
+    return c;
+}
+
+// The on-screen controls: the pause button and the ride's button pictures. The bike reads the pictures
+// in its mobile mode; otherwise the arrow keys and the touch layer's axes ride it.
+SceneObject RidePanels::controls() {
+    SceneObject c("controls");
+    c.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    c.child(button("Pause", {1.0f, 1.0f}, {-64.0f, -50.0f}, {84.0f, 72.0f}, "#E8532F", "II", "GamePlayManager", "Pause"));
+    SceneObject pads("mobile buttons");
+    pads.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    struct Pad {
+        const char* name;
+        const char* caption;
+        float x;
+        float y;
+    };
+    for (const Pad& p : {Pad{"left", "<", 0.0f, 0.0f}, Pad{"right", ">", 170.0f, 0.0f}, Pad{"brake", "BRAKE", -170.0f, 0.0f},
+                         Pad{"throttle", "GAS", 0.0f, 0.0f}}) {
+        const bool leftSide = p.name[0] == 'l' || p.name[0] == 'r';
+        SceneObject pad(p.name);
+        pad.rect({leftSide ? 0.0f : 1.0f, 0.0f}, {leftSide ? 110.0f + p.x : -110.0f + p.x, 100.0f + p.y}, {140.0f, 140.0f})
+            .add(image("#FFFFFF40"));
+        pad.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}, p.caption, 34));
+        pads.child(pad);
+    }
+    c.child(pads);
+    return c;
+}
+
+SceneObject RidePanels::rateUs(const std::string& panel) {
+    SceneObject r("RateUs");
+    r.rect({0.5f, 0.5f}, {0.0f, -300.0f}, {600.0f, 80.0f}).add(image("#2F6FE8D0", false));
+    r.child(label("Ask", {0.5f, 0.5f}, {-90.0f, 0.0f}, {380.0f, 60.0f}, "ENJOYING THE RIDE?", 26));
+    r.child(button("Rate", {0.5f, 0.5f}, {200.0f, 0.0f}, {160.0f, 60.0f}, "#FFB020", "RATE", root + "/" + panel, "rate"));
+    return r;
+}
+
+SceneObject RidePanels::pausePanel() {
+    SceneObject p = panel("PausePanal", "PausePanal", "PAUSED", "#FFFFFF");
+    YAML::Node c = p.componentAt(2);
+    c["levelnum"] = root + "/PausePanal/LevelNumber#Text";
+    c["rateuspanal"] = root + "/PausePanal/RateUs";
+    c["controls"] = root + "/controls";
+    p.child(label("LevelCaption", {0.5f, 0.5f}, {-60.0f, 110.0f}, {200.0f, 50.0f}, "LEVEL", 34, "#9FB4C8"))
+        .child(label("LevelNumber", {0.5f, 0.5f}, {80.0f, 110.0f}, {100.0f, 50.0f}, "1", 40))
+        .child(button("Resume", {0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 80.0f}, "#35B24A", "RESUME", "GamePlayManager", "resume"))
+        .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -110.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART", "GamePlayManager", "Restart"))
+        .child(button("Home", {0.5f, 0.5f}, {160.0f, -110.0f}, {260.0f, 80.0f}, "#3F7FD8", "HOME", "GamePlayManager", "Home"))
+        .child(rateUs("PausePanal"));
+    return p;
+}
+
+SceneObject RidePanels::completePanel() {
+    SceneObject p = panel("CompletePanal", "CompletePanal", "LEVEL COMPLETE", "#7CF08A");
+    YAML::Node c = p.componentAt(2);
+    const std::string at = root + "/CompletePanal/";
+    YAML::Node scores(YAML::NodeType::Sequence);
+    for (int s : levelScores()) scores.push_back(s);
+    scores.SetStyle(YAML::EmitterStyle::Flow);
+    YAML::Node rewards(YAML::NodeType::Sequence);
+    for (int r : levelRewards()) rewards.push_back(r);
+    rewards.SetStyle(YAML::EmitterStyle::Flow);
+    c["levelScores"] = scores;
+    c["levelRewards"] = rewards;
+    c["score"] = at + "Score#Text";
+    c["reward"] = at + "Reward#Text";
+    c["total"] = at + "Total#Text";
+    c["levelnum"] = at + "LevelNumber#Text";
+    c["rateuspanal"] = at + "RateUs";
+    c["controls"] = root + "/controls";
+    p.child(label("LevelCaption", {0.5f, 0.5f}, {-60.0f, 130.0f}, {200.0f, 50.0f}, "LEVEL", 34, "#9FB4C8"))
+        .child(label("LevelNumber", {0.5f, 0.5f}, {80.0f, 130.0f}, {100.0f, 50.0f}, "1", 40));
+    const char* captions[] = {"SCORE", "REWARD", "TOTAL"};
+    const char* names[] = {"Score", "Reward", "Total"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 60.0f - 55.0f * static_cast<float>(i);
+        p.child(label(std::string(names[i]) + "Caption", {0.5f, 0.5f}, {-110.0f, y}, {240.0f, 50.0f}, captions[i], 32, "#9FB4C8"))
+            .child(label(names[i], {0.5f, 0.5f}, {110.0f, y}, {200.0f, 50.0f}, "0", 36, "#FFD633"));
+    }
+    p.child(button("Next", {0.5f, 0.5f}, {0.0f, -130.0f}, {240.0f, 76.0f}, "#35B24A", "NEXT", "GamePlayManager", "Next"))
+        .child(button("Restart", {0.5f, 0.5f}, {-250.0f, -130.0f}, {220.0f, 76.0f}, "#E8A22F", "RESTART", "GamePlayManager", "Restart"))
+        .child(button("Home", {0.5f, 0.5f}, {250.0f, -130.0f}, {220.0f, 76.0f}, "#3F7FD8", "HOME", "GamePlayManager", "Home"))
+        .child(rateUs("CompletePanal"));
+    return p;
+}
+
+SceneObject RidePanels::failPanel() {
+    SceneObject p = panel("FailPanal", "FailPanal", "LEVEL FAILED", "#FF6B5A");
+    p.componentAt(2)["controls"] = root + "/controls";
+    SceneObject outOfTime("FailAd");
+    outOfTime.active(false).rect({0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 160.0f});
+    outOfTime.child(label("Words", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 80.0f}, "NO REVIVE LEFT - TRY AGAIN", 32, "#FFD633"));
+    p.child(revive())
+        .child(outOfTime)
+        .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -170.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART", "GamePlayManager", "Restart"))
+        .child(button("Home", {0.5f, 0.5f}, {160.0f, -170.0f}, {260.0f, 80.0f}, "#3F7FD8", "HOME", "GamePlayManager", "Home"));
+    return p;
+}
+
+// The revive offer: a ring that fills while it counts down, and the button that revives.
+SceneObject RidePanels::revive() {
+    const std::string at = root + "/FailPanal/WatchVideo";
+    SceneObject offer("WatchVideo");
+    YAML::Node c = SceneObject::component("watchVideoToResume");
+    c["cooldown"] = at + "/Ring#Image";
+    c["failAd"] = root + "/FailPanal/FailAd";
+    c["FailPanal"] = root + "/FailPanal";
+    offer.rect({0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 200.0f}).add(c);
+    SceneObject ring("Ring");
+    YAML::Node fillImage = image("#35B24A", false);
+    fillImage["imageType"] = "Filled";
+    fillImage["fillMethod"] = "Radial360";
+    fillImage["fillOrigin"] = 2;
+    fillImage["fillAmount"] = 0;
+    ring.rect({0.5f, 0.5f}, {-200.0f, 0.0f}, {150.0f, 150.0f}).add(fillImage);
+    offer.child(ring)
+        .child(label("Offer", {0.5f, 0.5f}, {90.0f, 45.0f}, {400.0f, 50.0f}, "WATCH A VIDEO TO REVIVE", 28))
+        .child(button("Revive", {0.5f, 0.5f}, {90.0f, -35.0f}, {300.0f, 80.0f}, "#35B24A", "REVIVE", at, "watchVideoToRevive"));
+    return offer;
+}

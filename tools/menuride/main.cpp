@@ -1,0 +1,71 @@
+// stuntline-menuride: writes the menu ride scene "scene1", its bike templates and the rider pictures.
+#include "tools/menuride/MenuRideScene.h"
+#include "tools/menuride/MotorcycleTemplate.h"
+#include "tools/menuride/RiderTextures.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+bool write(const std::filesystem::path& path, const YAML::Node& node, const std::string& what) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    YAML::Emitter out;
+    out << node;
+    std::ofstream file(path);
+    file << "# " << what << " (written by stuntline-menuride; edit the generator, not this file)\n" << out.c_str() << "\n";
+    if (!file) {
+        std::cerr << "stuntline-menuride: cannot write " << path.string() << "\n";
+        return false;
+    }
+    std::cout << path.string() << "\n";
+    return true;
+}
+
+bool writePictures(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    bool ok = true;
+    for (const RiderTextures::Picture& p : RiderTextures::all()) {
+        if (RiderTextures::write(p, folder)) {
+            std::cout << (folder / p.file).string() << "\n";
+            continue;
+        }
+        std::cerr << "stuntline-menuride: cannot write " << (folder / p.file).string() << "\n";
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Writes the menu ride scene scene1 (twenty levels, panels, cameras), its bike templates and the "
+                 "rider outfit pictures",
+                 "stuntline-menuride"};
+    std::string outDir = "assets";
+    app.add_option("--out", outDir, "the assets folder to write scenes/panel, prefabs/panel and textures/panel into")
+        ->capture_default_str();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "stuntline-menuride: " << e.what() << " (see --help)\n";
+        return 2;
+    }
+    const std::filesystem::path root(outDir);
+    bool ok = writePictures(root / "textures" / "panel");
+    for (bool male : {true, false})
+        for (int b = 0; b < MotorcycleTemplate::positions; ++b)
+            ok = write(root / "prefabs" / "panel" / (MotorcycleTemplate::name(male, b) + ".yaml"),
+                       MotorcycleTemplate::build(male, b).node(),
+                       std::string("The ") + (male ? "male" : "female") + " rider's bike at carousel position " +
+                           std::to_string(b)) && ok;
+    ok = write(root / "scenes" / "panel" / "scene1.yaml", MenuRideScene::build(), "The menu ride scene1") && ok;
+    return ok ? 0 : 1;
+}
