@@ -21,40 +21,38 @@ const MenuTrack::Palette& palette(int mode) {
     return mode == 1 ? dusk : quarry;
 }
 
-// Difficulty d runs from 0 (level 1) to 9 (level 10); mode 2 starts one step harder.
+// Difficulty d runs from 0 (level 1) to 9 (level 10); mode 2 starts one step harder. Every pit is
+// taken off a kicker and lands a little lower, so the flight clears it at the speed a run-up gives.
 void ride(MenuTrack& t, Feature f, float d, int mode) {
-    const float kicker = 1.0f + 0.06f * d;
+    const float kicker = 1.0f + 0.05f * d;
+    const float width = 3.0f + 0.4f * d;
     switch (f) {
         case Feature::Jump:
-            t.slope(7.0f, kicker);
-            t.gap(3.0f + 0.45f * d, kicker);
-            t.ring(2.2f);
+            t.slope(6.0f, kicker);
+            t.gap(width, kicker + 0.3f);
+            t.ring(2.0f);
             break;
         case Feature::Hill:
-            t.slope(14.0f, 2.0f + 0.2f * d);
-            t.flat(4.0f);
-            t.slope(14.0f, -(2.0f + 0.2f * d));
+            t.slope(16.0f, 1.8f + 0.15f * d);
+            t.flat(5.0f);
+            t.slope(16.0f, -(1.8f + 0.15f * d));
             break;
         case Feature::Bridge: t.bridge(5 + static_cast<int>(d)); break;
         case Feature::Fire:
-            t.slope(6.0f, kicker);
-            t.fireTrap(2.5f + 0.3f * d, d >= 5.0f ? 0.2f : -0.8f);
-            t.slope(6.0f, -kicker);
+            t.fireTrap(width * 0.8f, kicker, d >= 5.0f ? 0.3f : -0.8f);
             break;
         case Feature::Water:
-            t.slope(7.0f, kicker);
-            t.water(3.0f + 0.4f * d);
-            t.flat(3.0f);
-            t.slope(7.0f, -kicker);
+            t.slope(6.0f, kicker);
+            t.water(width, kicker + 0.3f);
             break;
         case Feature::Laser:
-            t.slope(7.0f, kicker);
-            t.laser(2.5f + 0.4f * d);
-            t.slope(7.0f, -kicker);
+            t.slope(6.0f, kicker);
+            t.laser(width * 0.9f, kicker + 0.3f);
             break;
         case Feature::Flip:
             t.farCamera(true);
-            t.flipJump(2.0f + 0.1f * d + (mode == 2 ? 0.4f : 0.0f), 6.0f + 0.5f * d);
+            t.flipJump(1.8f + 0.1f * d + (mode == 2 ? 0.3f : 0.0f), 5.0f + 0.4f * d);
+            t.flat(8.0f);
             t.farCamera(false);
             break;
     }
@@ -73,15 +71,15 @@ MenuTrack LevelPlans::build(int mode, int level) {
     const auto& features = mode == 1 ? modeOne : modeTwo;
     const float d = static_cast<float>(level - 1) + (mode == 2 ? 1.0f : 0.0f);
     const int count = 3 + level / 2;
-    const float runUp = 26.0f - 0.8f * static_cast<float>(level);
-    t.flat(28.0f);
     t.coins(5, 3.0f);
+    t.flat(34.0f);
+    // A checkpoint stands just past a landing, a full run-up before the next hazard.
     for (int i = 0; i < count; ++i) {
         ride(t, features[static_cast<size_t>(level - 1 + i) % features.size()], d, mode);
-        t.coins(3 + level / 3, 2.5f);
-        t.flat(runUp);
+        t.flat(8.0f);
         if (i % 2 == 1 && i + 1 < count) t.checkpoint();
-        t.flat(6.0f);
+        t.coins(3 + level / 3, 2.5f);
+        t.flat(30.0f);
     }
     t.flat(10.0f);
     t.finish();

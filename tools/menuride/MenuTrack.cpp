@@ -72,9 +72,9 @@ void MenuTrack::gap(float width, float drop) {
 }
 
 void MenuTrack::flipJump(float kickerRise, float width) {
-    slope(kickerRise * 1.4f, kickerRise);
-    gap(width, kickerRise + 1.0f);
-    slope(8.0f, -1.0f);
+    slope(kickerRise * 3.7f, kickerRise);
+    gap(width, kickerRise + 0.5f);
+    slope(10.0f, -3.6f);
 }
 
 void MenuTrack::bridge(int planks) {
@@ -102,9 +102,9 @@ void MenuTrack::bridge(int planks) {
     x_ += length;
 }
 
-void MenuTrack::water(float width) {
+void MenuTrack::water(float width, float drop) {
     const int n = ++counter_;
-    const float surface = y_ - 1.2f;
+    const float surface = y_ - drop - 1.2f;
     SceneObject pool("Water_" + std::to_string(n));
     pool.at(x_ + width * 0.5f, surface - 2.0f)
         .add(SceneObject::box({width + 1.0f, 4.0f, trackWidth * 2.0f}))
@@ -119,14 +119,15 @@ void MenuTrack::water(float width) {
     lastGapX_ = x_ + width * 0.5f;
     lastGapY_ = y_;
     x_ += width;
+    y_ -= drop;
 }
 
-void MenuTrack::laser(float width) {
-    const float edge = y_;
+void MenuTrack::laser(float width, float drop) {
+    const float edge = y_ - drop;
     const float bottom = edge - pitDepth;
     const float top = edge - 0.4f;
     const float mid = x_ + width * 0.5f;
-    gap(width, 0.0f);
+    gap(width, drop);
     const std::string name = "Laser_" + std::to_string(++counter_);
     SceneObject beam(name);
     YAML::Node blast = SceneObject::component("LaserBlast");
@@ -156,7 +157,7 @@ void MenuTrack::laser(float width) {
     hazards_.push_back(beam);
 }
 
-void MenuTrack::fireTrap(float width, float flameHeight) {
+void MenuTrack::fireTrap(float width, float kicker, float flameHeight) {
     const int n = ++counter_;
     const std::string opener = "fireopener_" + std::to_string(n);
     const std::string flames = "Flames_" + std::to_string(n);
@@ -166,11 +167,12 @@ void MenuTrack::fireTrap(float width, float flameHeight) {
     trigger.tag(markerTag).at(x_ + 1.0f, y_ + markerHeight * 0.5f).add(SceneObject::box({0.6f, markerHeight, trackWidth}, true)).add(script);
     markers_.push_back(trigger);
     flat(10.0f);
+    slope(6.0f, kicker);
     const float edge = y_;
-    const float bottom = edge - pitDepth;
+    const float bottom = edge - kicker - pitDepth;
     const float top = edge + flameHeight;
     const float x0 = x_;
-    gap(width, 0.0f);
+    gap(width, kicker + 0.3f);
     SceneObject group(flames);
     for (int i = 1; i <= 2; ++i) {
         SceneObject flame("Flame_" + std::to_string(i));

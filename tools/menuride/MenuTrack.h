@@ -23,11 +23,13 @@ public:
     void gap(float width, float drop);
     // Planks over a pit that fall a moment after the bike touches them.
     void bridge(int planks);
-    void water(float width);
-    // A pit with a live laser beam standing in it, to be jumped.
-    void laser(float width);
-    // A pit whose flames are lit by a trigger on the run-up; they reach `flameHeight` above the edge.
-    void fireTrap(float width, float flameHeight);
+    // Water to jump, landing `drop` lower.
+    void water(float width, float drop);
+    // A pit with a live laser beam standing in it, to be jumped, landing `drop` lower.
+    void laser(float width, float drop);
+    // A run-up whose trigger lights the flames of the pit after it; a kicker of `kicker` takes the bike
+    // over them. The flames reach `flameHeight` above the take-off edge.
+    void fireTrap(float width, float kicker, float flameHeight);
     // A flip jump: a steep kicker, a long flight over a pit and a landing slope, room to loop in the air.
     void flipJump(float kickerRise, float width);
     // Coins every `spacing` metres over the next stretch of ground, and a ring over the last jump.

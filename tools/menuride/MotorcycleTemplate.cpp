@@ -12,6 +12,8 @@ constexpr int sidePlane = 8 | 16 | 32;
 constexpr int motorcycleLayer = 8;
 constexpr int ragdollLayer = 9;
 constexpr float bodyMass = 30.0f;
+// Damps the spin a kicker's lip gives the bike, so that flights land wheels first.
+constexpr float bodyAngularDrag = 2.5f;
 constexpr float forkMass = 3.0f;
 constexpr float wheelMass = 5.0f;
 constexpr float riderMass = 12.0f;
@@ -24,10 +26,10 @@ constexpr std::array<float, MotorcycleTemplate::positions> speeds{62.0f, 68.0f, 
 constexpr std::array<std::array<float, 3>, MotorcycleTemplate::positions> paints{
     {{0.95f, 0.55f, 0.05f}, {0.1f, 0.6f, 0.95f}, {0.2f, 0.8f, 0.3f}, {0.85f, 0.1f, 0.2f}}};
 
-YAML::Node rigidbody(float mass) {
+YAML::Node rigidbody(float mass, float angularDrag = 0.05f) {
     YAML::Node b = SceneObject::component("Rigidbody");
     b["mass"] = SceneObject::number(mass);
-    b["angularDrag"] = "0.5";
+    b["angularDrag"] = SceneObject::number(angularDrag);
     b["constraints"] = sidePlane;
     b["maxAngularVelocity"] = "30";
     return b;
@@ -97,7 +99,7 @@ SceneObject MotorcycleTemplate::build(bool male, int position) {
     engine["loop"] = true;
     engine["playOnAwake"] = true;
     engine["volume"] = "0.5";
-    body.tag("Player").layer(motorcycleLayer).at(0.0f, bodyY).add(rigidbody(bodyMass))
+    body.tag("Player").layer(motorcycleLayer).at(0.0f, bodyY).add(rigidbody(bodyMass, bodyAngularDrag))
         .add(SceneObject::box({1.3f, 0.36f, 0.3f})).add(engine).child(frame(position));
 
     YAML::Node dirt = SceneObject::component("ParticleSystem");
