@@ -74,7 +74,7 @@ void MenuTrack::gap(float width, float drop) {
 void MenuTrack::flipJump(float kickerRise, float width) {
     slope(kickerRise * 3.7f, kickerRise);
     gap(width, kickerRise + 0.5f);
-    slope(10.0f, -3.6f);
+    slope(18.0f, -5.0f);
 }
 
 void MenuTrack::bridge(int planks) {
