@@ -12,7 +12,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/menus/GameMenuManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
 #include "game/ride/BodyTrigger.h"
+#include "game/ride/CameraFollow2D.h"
 #include "game/ride/Checkpoint.h"
 #include "tests/game/ride/MotorcycleTrack.h"
 
@@ -340,4 +343,98 @@ TEST(MotorcycleLayers, WithoutLayerNamesTheLayersOfTheBikesPartsStandIn) {
     EXPECT_TRUE(Physics::getIgnoreLayerCollision(8, 9));
     EXPECT_TRUE(Physics::getIgnoreLayerCollision(8, 8));
     EXPECT_EQ(rt.log().count(LogLevel::Error), 0);
+}
+
+TEST_F(MotorcycleRide, In2DTheFollowerTakesTheRiderAndTheBikeKeepsItsConstraints) {
+    auto* follow2D = camera->gameObject().addComponent<CameraFollow2D>();
+    bike = spawn({0.0f, 2.5f, 0.0f});
+    bike->is2D = true;
+    bike->transform().setRotation(Rotation::euler(0.0f, 0.0f, 180.0f));
+    Transform* leftHand = &bike->leftHand->transform();
+    rt.stepSeconds(1.5);
+    ASSERT_TRUE(Motorcycle_Controller::crashed);
+    EXPECT_EQ(follow2D->target.get(), leftHand);
+    EXPECT_EQ(camera->target.get(), &bike->body->transform());
+    EXPECT_EQ(bike->body->constraints(), 56);
+    rt.stepFrames(1);
+    EXPECT_NEAR(camera->transform().position().x, leftHand->position().x, 1e-4f);
+}
+
+namespace {
+
+// The mobile layout: four button pictures under "mobile buttons", from the bottom left to the right.
+class MobileControls : public ::testing::Test {
+protected:
+    MobileControls() {
+        GameObject* canvas = GameObject::createUI("Canvas");
+        canvas->addComponent<Canvas>();
+        GameObject* buttons = GameObject::createUI("mobile buttons");
+        buttons->transform().setParent(&canvas->transform(), false);
+        auto* area = static_cast<RectTransform*>(&buttons->transform());
+        area->setAnchorMin({0.0f, 0.0f});
+        area->setAnchorMax({1.0f, 1.0f});
+        area->setSizeDelta({0.0f, 0.0f});
+        const char* names[] = {"left", "right", "brake", "throttle"};
+        for (int i = 0; i < 4; ++i) picture(buttons, names[i], 100.0f + 150.0f * static_cast<float>(i));
+        rt.runtime().module<EventSystem>();
+        Screen::setOrientation(ScreenOrientation::LandscapeLeft);
+        bike = rt.make("Motorcycle")->addComponent<Motorcycle_Controller>();
+        bike->forMobile = true;
+        bike->usingAccelerometer = true;
+        rt.stepFrames(1);
+    }
+    static void picture(GameObject* parent, const char* name, float x) {
+        GameObject* o = GameObject::createUI(name);
+        o->transform().setParent(&parent->transform(), false);
+        auto* rect = static_cast<RectTransform*>(&o->transform());
+        rect->setAnchorMin({0.0f, 0.0f});
+        rect->setAnchorMax({0.0f, 0.0f});
+        rect->setSizeDelta({100.0f, 100.0f});
+        rect->setAnchoredPosition({x, 100.0f});
+        o->addComponent<Image>();
+    }
+    InputSystem& input() { return rt.runtime().module<InputSystem>(); }
+
+    TestRuntime rt;
+    Motorcycle_Controller* bike = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MobileControls, FingersOnTheButtonPicturesDriveAndLeanAndLiftedOnesDoNot) {
+    ASSERT_TRUE(bike->throttleTexture && bike->brakeTexture && bike->leftTexture && bike->rightTexture);
+    input().touch(1, TouchPhase::Began, {550.0f, 100.0f});
+    input().touch(2, TouchPhase::Began, {100.0f, 100.0f});
+    rt.stepFrames(1);
+    EXPECT_TRUE(bike->accelerate);
+    EXPECT_TRUE(bike->left);
+    EXPECT_TRUE(bike->leftORright);
+    EXPECT_FALSE(bike->brake || bike->right);
+    input().touch(1, TouchPhase::Ended, {550.0f, 100.0f});
+    input().touch(2, TouchPhase::Moved, {250.0f, 100.0f});
+    rt.stepFrames(1);
+    EXPECT_FALSE(bike->accelerate);
+    EXPECT_TRUE(bike->right);
+    EXPECT_FALSE(bike->left);
+}
+
+TEST_F(MobileControls, TiltLeansOnlyInLandscapeAndPastASmallDeadZone) {
+    struct Case {
+        ScreenOrientation orientation;
+        float tilt;
+        bool left, right;
+    } cases[] = {
+        {ScreenOrientation::LandscapeLeft, 0.2f, true, false},
+        {ScreenOrientation::LandscapeRight, -0.2f, false, true},
+        {ScreenOrientation::LandscapeLeft, 0.05f, false, false},
+        {ScreenOrientation::Portrait, 0.5f, false, false},
+    };
+    for (const Case& c : cases) {
+        Screen::setOrientation(c.orientation);
+        input().setAcceleration({c.tilt, 0.0f, -1.0f});
+        rt.stepFrames(1);
+        EXPECT_EQ(bike->left, c.left) << c.tilt;
+        EXPECT_EQ(bike->right, c.right) << c.tilt;
+        EXPECT_EQ(bike->leftORright, c.left || c.right) << c.tilt;
+    }
 }
