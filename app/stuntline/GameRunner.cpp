@@ -2,6 +2,9 @@
 
 #include "app/stuntline/Autopilot.h"
 #include "app/stuntline/BackKey.h"
+#include "app/stuntline/MenuRideLog.h"
+#include "app/stuntline/MenuRideSelection.h"
+#include "app/stuntline/MotorcycleAutopilot.h"
 #include "app/stuntline/RideLog.h"
 #include "app/stuntline/RunReport.h"
 #include "engine/assets/AssetPath.h"
@@ -62,6 +65,7 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)) {}
 
 GameRunner::~GameRunner() {
     report_.reset();
+    menuRides_.reset();
     rides_.reset();
     runtime_.reset();
 }
@@ -104,9 +108,12 @@ bool GameRunner::configure(std::string& error) {
     else
         clock = std::make_unique<FixedStepClock>(1.0 / options_.fps);
     runtime_ = std::make_unique<Runtime>(std::move(clock));
+    MenuRideSelection::defineLayers();
     SceneReader::install(runtime_->scenes());
     rides_ = std::make_unique<RideLog>(runtime_->scenes());
     report_ = std::make_unique<RunReport>(runtime_->scenes(), *rides_);
+    menuRides_ = std::make_unique<MenuRideLog>();
+    report_->setMenuRides(menuRides_.get());
     installModules();
     if (!options_.inputFile.empty() && !runtime_->module<InputSystem>().loadScript(options_.inputFile)) {
         error = "cannot use the input file " + options_.inputFile;
@@ -141,6 +148,7 @@ void GameRunner::installModules() {
         Autopilot::Settings pilot;
         pilot.ridesAgain = options_.keepGoing;
         autopilot_ = &Autopilot::install(*runtime_, pilot);
+        menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
     }
     runtime_->addModule(std::make_unique<BackKey>());
     runtime_->module<EventSystem>();
@@ -176,6 +184,7 @@ std::string GameRunner::profileName() const { return options_.flow; }
 
 bool GameRunner::startScene(std::string& error) {
     Scenes& scenes = runtime_->scenes();
+    MenuRideSelection::apply(options_);
     const std::string& scene = options_.scene;
     const bool isIndex = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
     const bool loaded = scene.empty() ? scenes.loadScene(0)
@@ -191,6 +200,8 @@ void GameRunner::frame() {
     ++framesRun_;
     if (autopilot_ && autopilot_->outcome() == Autopilot::Outcome::Quit) rides_->quit();
     rides_->refresh();
+    if (menuPilot_ && menuPilot_->outcome() == MotorcycleAutopilot::Outcome::GaveUp) menuRides_->quit();
+    menuRides_->refresh();
     // A window shows frames at the asked rate at most; headless runs never wait.
     if (windowed_) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / options_.fps));
 }
@@ -200,11 +211,17 @@ bool GameRunner::shouldStop() const {
     if (options_.frames) return framesRun_ >= *options_.frames;
     const double now = Time::unscaledTime();
     if (options_.seconds && now >= *options_.seconds - 1e-9) return true;
-    if (options_.autoplay && !options_.keepGoing && rides_->firstEnd() &&
-        now >= *rides_->firstEnd() + afterRideSeconds - 1e-9)
+    if (options_.autoplay && !options_.keepGoing && firstRideEnd() && now >= *firstRideEnd() + afterRideSeconds - 1e-9)
         return true;
     if (options_.seconds || windowed_) return false;
     return now >= (options_.autoplay ? longestAutoplaySeconds : defaultHeadlessSeconds) - 1e-9;
+}
+
+std::optional<double> GameRunner::firstRideEnd() const {
+    const std::optional<double> framework = rides_->firstEnd();
+    const std::optional<double> menu = menuRides_->firstEnd();
+    if (framework && menu) return std::min(*framework, *menu);
+    return framework ? framework : menu;
 }
 
 // The last frame as it was left, next to the periodic pictures.
@@ -223,7 +240,6 @@ void GameRunner::noteUnbuiltOptions() const {
     if (!options_.adsSandbox.empty()) note("--ads-sandbox");
     if (options_.screenshotEvery > 0.0 && options_.screenshotDir.empty())
         std::cerr << "stuntline: --screenshot-every needs --screenshot-dir; no screenshots are written\n";
-    if (options_.mode || options_.level || options_.bike || !options_.rider.empty()) note("the scene1 selection");
 }
 
 void GameRunner::printSummary() const {
@@ -232,7 +248,7 @@ void GameRunner::printSummary() const {
     for (const auto& scene : report_->scenesVisited())
         std::printf("  scene %-20s index %d at %.2f s\n", scene["name"].get<std::string>().c_str(),
                     scene["index"].get<int>(), scene["time"].get<double>());
-    for (const auto& ride : rides_->toJson())
+    for (const auto& ride : report_->toJson()["rides"])
         std::printf("  ride in %s: %s, %.3f s, %d respawns\n", ride["scene"].get<std::string>().c_str(),
                     ride["outcome"].get<std::string>().c_str(), ride["race_time"].get<double>(),
                     ride["respawns"].get<int>());

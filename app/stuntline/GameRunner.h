@@ -2,9 +2,12 @@
 #include "app/stuntline/RunOptions.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Autopilot;
+class MenuRideLog;
+class MotorcycleAutopilot;
 class RideLog;
 class Runtime;
 class RunReport;
@@ -28,6 +31,7 @@ private:
     std::string screenshotFolder() const;
     void frame();
     bool shouldStop() const;
+    std::optional<double> firstRideEnd() const;
     void finish();
     void noteUnbuiltOptions() const;
     void printSummary() const;
@@ -35,8 +39,10 @@ private:
     RunOptions options_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<RideLog> rides_;
+    std::unique_ptr<MenuRideLog> menuRides_;
     std::unique_ptr<RunReport> report_;
     Autopilot* autopilot_ = nullptr;
+    MotorcycleAutopilot* menuPilot_ = nullptr;
     bool windowed_ = false;
     int framesRun_ = 0;
 };

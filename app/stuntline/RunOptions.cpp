@@ -28,7 +28,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
         ->check(CLI::IsMember({"info", "warning", "error"}));
     app.add_option("--mode", o.mode, "scene1: the game mode")->check(CLI::Range(1, 2));
     app.add_option("--level", o.level, "scene1: the level")->check(CLI::Range(1, 10));
-    app.add_option("--bike", o.bike, "scene1: the bike")->check(CLI::NonNegativeNumber);
+    app.add_option("--bike", o.bike, "scene1: the bike's carousel position")->check(CLI::Range(0, 3));
     app.add_option("--rider", o.rider, "scene1: the rider")->check(CLI::IsMember({"male", "female"}));
     try {
         app.parse(argc, argv);

@@ -1,5 +1,6 @@
 #include "app/stuntline/RunReport.h"
 
+#include "app/stuntline/MenuRideLog.h"
 #include "app/stuntline/RideLog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
@@ -31,8 +32,11 @@ nlohmann::json RunReport::toJson() const {
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& entry : PlayerPrefs::store().all())
         std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
+    nlohmann::json rides = rides_.toJson();
+    if (menuRides_)
+        for (const auto& ride : menuRides_->toJson()) rides.push_back(ride);
     return {{"scenes", scenes_},
-            {"rides", rides_.toJson()},
+            {"rides", rides},
             {"prefs", prefs},
             {"analytics", analytics},
             {"errors", Debug::errorCount()}};

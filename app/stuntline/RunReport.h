@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class MenuRideLog;
 class RideLog;
 
 // What a run did, as the --report JSON object: the scenes visited, the rides, the preferences at exit, the
@@ -21,11 +22,14 @@ public:
     // "-" writes to stdout. False with a message when the file cannot be written.
     bool write(const std::string& target, std::string& error) const;
     const std::vector<nlohmann::json>& scenesVisited() const { return scenes_; }
+    // The rides of "scene1" join the framework rides.
+    void setMenuRides(const MenuRideLog* menuRides) { menuRides_ = menuRides; }
 
 private:
     void onSceneLoaded(Scene& scene, LoadSceneMode mode);
 
     Scenes& source_;
     const RideLog& rides_;
+    const MenuRideLog* menuRides_ = nullptr;
     std::vector<nlohmann::json> scenes_;
 };

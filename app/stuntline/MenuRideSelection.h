@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+struct RunOptions;
+
+// The choice the panel menu would hand to "scene1" (game mode, level, bike, rider), taken from the command
+// line and written into the menu's selection state before a scene loads. Defaults: mode 1, level 1,
+// bike 0, the male rider in his first outfit.
+class MenuRideSelection {
+public:
+    static void apply(const RunOptions& options);
+    // The project's physics layers the menu ride's bike and rider use.
+    static void defineLayers();
+};

@@ -1,0 +1,181 @@
+#include "app/stuntline/MotorcycleAutopilot.h"
+
+#include "app/stuntline/ScreenButtons.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/ride/BodyTrigger.h"
+#include "game/ride/Motorcycle_Controller.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float noGround = -std::numeric_limits<float>::infinity();
+constexpr float cellWidth = 0.25f;
+constexpr float probeHeight = 300.0f;
+constexpr float flightStep = 0.04f;
+constexpr float longestFlight = 3.0f;
+constexpr float airDeadBand = 4.0f;
+constexpr float wheelieLimit = 12.0f;
+constexpr float steepestLanding = 35.0f;
+constexpr float groundProbe = 0.2f;
+// Fast enough to clear every pit off its kicker, slow enough to land before the next one.
+constexpr float cruiseSpeed = 14.0f;
+
+// The track and what stands on it; the bike and the rider are not ground.
+int trackLayers() {
+    return Physics::DefaultRaycastLayers & ~(1 << LayerMask::nameToLayer("Motorcycle")) &
+           ~(1 << LayerMask::nameToLayer("Ragdoll"));
+}
+
+}  // namespace
+
+MotorcycleAutopilot::MotorcycleAutopilot(Settings settings) : settings_(settings) {}
+
+MotorcycleAutopilot& MotorcycleAutopilot::install(Runtime& runtime) { return install(runtime, Settings{}); }
+
+MotorcycleAutopilot& MotorcycleAutopilot::install(Runtime& runtime, Settings settings) {
+    return runtime.addModule(std::make_unique<MotorcycleAutopilot>(settings));
+}
+
+void MotorcycleAutopilot::beforeUpdate() {
+    if (outcome_ != Outcome::Riding) return;
+    if (!bike_) {
+        bike_ = Object::findObjectOfType<Motorcycle_Controller>();
+        if (!bike_) return;
+        startRide();
+    }
+    if (BodyTrigger::finish) {
+        outcome_ = Outcome::Complete;
+        hold(0.0f, 0.0f);
+        return;
+    }
+    if (Motorcycle_Controller::crash) {
+        afterCrash();
+        return;
+    }
+    if (stalled()) {
+        giveUp();
+        return;
+    }
+    ride();
+}
+
+void MotorcycleAutopilot::startRide() {
+    crashedAt_ = -1.0;
+    bestX_ = bike_->transform().position().x;
+    if (bike_->body) bestX_ = bike_->body->position().x;
+    bestXTime_ = Time::time();
+}
+
+// The revive button rebuilds the bike at the last checkpoint; the next frame finds the new one.
+void MotorcycleAutopilot::afterCrash() {
+    hold(0.0f, 0.0f);
+    if (crashedAt_ < 0.0) crashedAt_ = Time::unscaledTime();
+    if (Time::unscaledTime() - crashedAt_ < settings_.secondsBeforeRevive) return;
+    if (revives_ >= settings_.mostRevives) {
+        giveUp();
+        return;
+    }
+    if (ScreenButtons::tap("Revive")) {
+        ++revives_;
+        crashedAt_ = -1.0;
+        bike_ = nullptr;
+    }
+}
+
+void MotorcycleAutopilot::giveUp() {
+    outcome_ = Outcome::GaveUp;
+    hold(0.0f, 0.0f);
+}
+
+bool MotorcycleAutopilot::stalled() {
+    if (!bike_->body) return false;
+    const float x = bike_->body->position().x;
+    if (x > bestX_ + 1.0f) {
+        bestX_ = x;
+        bestXTime_ = Time::time();
+    }
+    return Time::time() - bestXTime_ > settings_.giveUpSeconds;
+}
+
+// Throttle always; the lean keeps the wheels down on the ground and matches the landing slope in the air.
+void MotorcycleAutopilot::ride() {
+    const Rigidbody* front = bike_->frontWheel.get();
+    const Rigidbody* rear = bike_->rearWheel.get();
+    if (!front || !rear || !bike_->body) return;
+    const bool frontDown = grounded(*front);
+    const bool rearDown = grounded(*rear);
+    const float pitch = pitchDegrees();
+    if (frontDown || rearDown) {
+        const float ahead = groundAt(front->position().x);
+        const float behind = groundAt(rear->position().x);
+        const float slope = ahead == noGround || behind == noGround
+                                ? 0.0f
+                                : std::atan2(ahead - behind, front->position().x - rear->position().x) * Mathf::Rad2Deg;
+        const float lift = pitch - slope;
+        const bool fast = bike_->body->velocity().x > cruiseSpeed;
+        hold(fast || lift > wheelieLimit * 2.0f ? 0.0f : 1.0f, lift > wheelieLimit ? 1.0f : 0.0f);
+        return;
+    }
+    const float error = pitch - landingSlope();
+    hold(1.0f, error > airDeadBand ? 1.0f : error < -airDeadBand ? -1.0f : 0.0f);
+}
+
+// Lean: -1 back (nose up), +1 forward (nose down).
+void MotorcycleAutopilot::hold(float throttle, float lean) {
+    Input::setVirtualAxis("Vertical", throttle);
+    Input::setVirtualAxis("Horizontal", lean);
+}
+
+bool MotorcycleAutopilot::grounded(const Rigidbody& wheel) const {
+    float radius = 0.35f;
+    if (const auto* sphere = wheel.getComponent<SphereCollider>()) radius = sphere->radius();
+    RaycastHit hit;
+    return Physics::raycast(wheel.position(), {0.0f, -1.0f, 0.0f}, hit, radius + groundProbe, trackLayers(),
+                            QueryTriggerInteraction::Ignore);
+}
+
+float MotorcycleAutopilot::pitchDegrees() const {
+    const Vector3 forward = bike_->body->transform().right();
+    return std::atan2(forward.y, forward.x) * Mathf::Rad2Deg;
+}
+
+float MotorcycleAutopilot::landingSlope() const {
+    const Rigidbody& body = *bike_->body;
+    Vector3 p = body.position();
+    Vector3 v = body.velocity();
+    for (float t = 0.0f; t < longestFlight; t += flightStep) {
+        if (p.y - 0.8f <= groundAt(p.x)) break;
+        p += v * flightStep;
+        v.y += Physics::gravity().y * flightStep;
+    }
+    const float ahead = groundAt(p.x + 0.7f);
+    const float behind = groundAt(p.x - 0.7f);
+    if (ahead == noGround || behind == noGround) return 0.0f;
+    return Mathf::clamp(std::atan2(ahead - behind, 1.4f) * Mathf::Rad2Deg, -steepestLanding, steepestLanding);
+}
+
+// The highest solid surface at x that belongs to no moving body; cached by cell, the track stands still.
+float MotorcycleAutopilot::groundAt(float x) const {
+    const int cell = static_cast<int>(std::floor(x / cellWidth));
+    if (const auto it = ground_.find(cell); it != ground_.end()) return it->second;
+    float height = noGround;
+    const Vector3 origin{(static_cast<float>(cell) + 0.5f) * cellWidth, probeHeight, 0.0f};
+    for (const RaycastHit& hit : Physics::raycastAll(origin, {0.0f, -1.0f, 0.0f}, probeHeight * 2.0f, trackLayers(),
+                                                     QueryTriggerInteraction::Ignore)) {
+        if (hit.rigidbody) continue;
+        height = hit.point.y;
+        break;
+    }
+    ground_[cell] = height;
+    return height;
+}

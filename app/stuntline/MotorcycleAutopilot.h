@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <unordered_map>
+
+class Motorcycle_Controller;
+class Rigidbody;
+class Runtime;
+
+// Rides the menu ride "scene1" with no one at the controls. It holds the touch layer's virtual axes as
+// a player's thumbs would: "Vertical" up for throttle, "Horizontal" to lean back or forward so that the
+// bike lands on the slope ahead, reading the bike's pose and the track by ray casts. After a crash it
+// takes the failed panel's revive offer, a few times at most.
+class MotorcycleAutopilot final : public EngineModule {
+public:
+    enum class Outcome { Riding, Complete, GaveUp };
+
+    struct Settings {
+        // Game seconds without a metre of progress after which it gives up.
+        float giveUpSeconds = 40.0f;
+        int mostRevives = 5;
+        // Unscaled seconds between a crash and the tap on the revive button.
+        float secondsBeforeRevive = 1.0f;
+    };
+
+    explicit MotorcycleAutopilot(Settings settings);
+
+    static MotorcycleAutopilot& install(Runtime& runtime);
+    static MotorcycleAutopilot& install(Runtime& runtime, Settings settings);
+
+    Outcome outcome() const { return outcome_; }
+    int revives() const { return revives_; }
+
+    void beforeUpdate() override;
+
+private:
+    void startRide();
+    void ride();
+    void afterCrash();
+    void giveUp();
+    bool stalled();
+    void hold(float throttle, float lean);
+    bool grounded(const Rigidbody& wheel) const;
+    float pitchDegrees() const;
+    // The ground's slope where the bike's flight meets it, in degrees, nose up positive.
+    float landingSlope() const;
+    float groundAt(float x) const;
+
+    Settings settings_;
+    Outcome outcome_ = Outcome::Riding;
+    Ref<Motorcycle_Controller> bike_;
+    int revives_ = 0;
+    double crashedAt_ = -1.0;
+    float bestX_ = 0.0f;
+    float bestXTime_ = 0.0f;
+    mutable std::unordered_map<int, float> ground_;
+};
