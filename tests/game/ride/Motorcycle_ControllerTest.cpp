@@ -254,6 +254,7 @@ TEST_F(MotorcycleRespawn, CWhileRidingRebuildsTheBikeAtTheLastCheckpointWithItsS
     ASSERT_GT(bike->body->position().x, 5.0f);
     EXPECT_EQ(Checkpoint::lastPoint->gameObject().name(), "CheckPoint1");
     Motorcycle_Controller::score = 400;
+    const GameObject* crashedBike = &bike->gameObject();
 
     rt.pressKey(KeyCode::C);
     rt.stepFrames(1);
@@ -261,7 +262,7 @@ TEST_F(MotorcycleRespawn, CWhileRidingRebuildsTheBikeAtTheLastCheckpointWithItsS
     EXPECT_EQ(Motorcycle_Controller::score, 150);
     rt.stepFrames(1);
     ASSERT_EQ(bikes().size(), 1u);
-    EXPECT_NE(bikes()[0], &bike->gameObject());
+    EXPECT_NE(bikes()[0], crashedBike);
     EXPECT_NEAR(bikes()[0]->transform().position().x, 3.0f, 1e-4f);
 }
 
@@ -287,13 +288,14 @@ TEST_F(MotorcycleRespawn, ATapOnTheScreenAsksForARespawnButATapOnTheControlsDoes
     rt.runtime().module<EventSystem>();
     rt.stepFrames(1);
 
+    const GameObject* riding = &bike->gameObject();
     rt.tapAt({100.0f, 100.0f});
     rt.stepFrames(3);
-    EXPECT_EQ(bikes()[0], &bike->gameObject());
+    EXPECT_EQ(bikes()[0], riding);
     rt.tapAt({700.0f, 400.0f});
     rt.stepFrames(3);
     ASSERT_EQ(bikes().size(), 1u);
-    EXPECT_NE(bikes()[0], &bike->gameObject());
+    EXPECT_NE(bikes()[0], riding);
 }
 
 TEST_F(MotorcycleRespawn, RResetsTheScoreOnlyAfterACrash) {
