@@ -32,7 +32,6 @@ protected:
         flatGround();
         camera = mainCamera();
         flow = rideFlow();
-        ball("Ball", {-10.0f, 0.5f, 0.0f});
     }
 
     float bodyAngle() const {
