@@ -37,7 +37,12 @@ void ride(MenuTrack& t, Feature f, float d, int mode) {
             t.flat(5.0f);
             t.slope(16.0f, -(1.8f + 0.15f * d));
             break;
-        case Feature::Bridge: t.bridge(5 + static_cast<int>(d)); break;
+        case Feature::Bridge:
+            // A close look at the planks as they go, then the wide view again.
+            t.farCamera(false);
+            t.bridge(5 + static_cast<int>(d));
+            t.farCamera(true);
+            break;
         case Feature::Fire:
             t.fireTrap(width * 0.8f, kicker, d >= 5.0f ? 0.3f : -0.8f);
             break;
@@ -50,10 +55,8 @@ void ride(MenuTrack& t, Feature f, float d, int mode) {
             t.laser(width * 0.9f, kicker + 0.3f);
             break;
         case Feature::Flip:
-            t.farCamera(true);
             t.flipJump(1.8f + 0.1f * d + (mode == 2 ? 0.3f : 0.0f), 5.0f + 0.4f * d);
             t.flat(8.0f);
-            t.farCamera(false);
             break;
     }
 }

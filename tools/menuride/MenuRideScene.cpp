@@ -21,6 +21,8 @@ SceneObject mainCamera() {
     camera["backgroundColor"] = SceneObject::list({0.55f, 0.72f, 0.9f});
     YAML::Node follow = SceneObject::component("CameraController");
     follow["HeightToStop"] = "-4";
+    // The wide view shows the hazard ahead; the tracks switch to the near one where it helps.
+    follow["changeOffset"] = true;
     cam.tag("MainCamera").at(-1.85f, 2.0f, -6.0f).add(camera).add(follow).add(SceneObject::component("AudioListener"));
     return cam;
 }
