@@ -48,11 +48,14 @@ const ClassState::Registrar reset{[] {
 
 Collider* colliderOf(const Ref<Rigidbody>& body) { return body ? body->getComponent<Collider>() : nullptr; }
 
-// The project names its layers; without the names, the layer the bike's own parts are on stands in.
+constexpr int firstProjectLayer = 8;
+
+// The project names its layers; without the names, the project layer the bike's own part is on stands in.
+// A built-in layer never does: ignoring it would part the whole world.
 int layerNamed(const char* name, const Component* part) {
     const int layer = LayerMask::nameToLayer(name);
     if (layer >= 0) return layer;
-    if (part) return part->gameObject().layer();
+    if (part && part->gameObject().layer() >= firstProjectLayer) return part->gameObject().layer();
     Debug::logError(std::string("Motorcycle_Controller: no physics layer named \"") + name + "\"");
     return -1;
 }

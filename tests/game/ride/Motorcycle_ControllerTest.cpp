@@ -439,3 +439,15 @@ TEST_F(MobileControls, TiltLeansOnlyInLandscapeAndPastASmallDeadZone) {
         EXPECT_EQ(bike->leftORright, c.left || c.right) << c.tilt;
     }
 }
+
+TEST(MotorcycleLayers, ABikeOnTheDefaultLayerWithoutLayerNamesLeavesTheWorldColliding) {
+    TestRuntime rt(options());
+    GameObject* root = rt.make("Motorcycle");
+    root->setActive(false);
+    auto* bike = root->addComponent<Motorcycle_Controller>();
+    bike->body = rt.make("Body")->addComponent<Rigidbody>();
+    root->setActive(true);
+    rt.stepFrames(1);
+    EXPECT_FALSE(Physics::getIgnoreLayerCollision(0, 0));
+    EXPECT_TRUE(rt.log().contains("Motorcycle_Controller: no physics layer named \"Motorcycle\""));
+}
