@@ -236,9 +236,8 @@ void Motorcycle_Controller::refreshScoreText() {
 void Motorcycle_Controller::lean() {
     if (!hips) return;
     const float t = Mathf::clamp01(leanSpeed * Time::deltaTime());
-    const Vector3 current = hips->targetPosition();
-    if (left) hips->setTargetPosition(glm::mix(current, leanBackwardTargetPosition, t));
-    if (right) hips->setTargetPosition(glm::mix(current, leanForwardTargetPosition, t));
+    if (left) hips->setTargetPosition(glm::mix(hips->targetPosition(), leanBackwardTargetPosition, t));
+    if (right) hips->setTargetPosition(glm::mix(hips->targetPosition(), leanForwardTargetPosition, t));
 }
 
 void Motorcycle_Controller::throttlePitch() {
