@@ -3,6 +3,30 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/YamlDocument.h"
 
+namespace {
+
+constexpr int firstProjectLayer = 8;
+constexpr int layerCount = 32;
+
+bool readLayers(const std::string& path, const Value& layers, BuildProfile& profile, std::string& error) {
+    if (!layers.isMap()) {
+        error = path + ":" + std::to_string(layers.line()) + ": layers maps layer numbers to names";
+        return false;
+    }
+    for (const auto& [key, name] : layers.entries()) {
+        const std::optional<long long> index = Value(key).asInteger();
+        if (!index || *index < firstProjectLayer || *index >= layerCount || !name.isScalar() || name.text().empty()) {
+            error = path + ":" + std::to_string(name.line()) + ": layer '" + key +
+                    "' must be a number from 8 to 31 with a name";
+            return false;
+        }
+        profile.layers.push_back({static_cast<int>(*index), name.text()});
+    }
+    return true;
+}
+
+}  // namespace
+
 bool BuildProfileReader::read(const std::string& path, BuildProfile& out, std::string& error) {
     Value root;
     if (!YamlDocument::readFile(path, root, error)) return false;
@@ -23,6 +47,7 @@ bool BuildProfileReader::read(const std::string& path, BuildProfile& out, std::s
         }
         profile.scenes.push_back({sceneName->text(), AssetPath::resolve(scenePath->text())});
     }
+    if (const Value* layers = root.find("layers"); layers && !readLayers(path, *layers, profile, error)) return false;
     out = std::move(profile);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -28,6 +29,11 @@ bool Scenes::resolve(const std::string& name, int& index, std::string& path) con
     if (index < 0) return false;
     path = profile_.scenes[static_cast<size_t>(index)].path;
     return true;
+}
+
+void Scenes::setProfile(BuildProfile profile) {
+    profile_ = std::move(profile);
+    for (const BuildProfile::Layer& layer : profile_.layers) LayerMask::define(layer.index, layer.name);
 }
 
 bool Scenes::loadScene(const std::string& name, LoadSceneMode mode) {

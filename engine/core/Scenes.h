@@ -21,7 +21,8 @@ public:
     Scenes();
     ~Scenes();
 
-    void setProfile(BuildProfile profile) { profile_ = std::move(profile); }
+    // Also names the project's layers, as the build's settings do.
+    void setProfile(BuildProfile profile);
     const BuildProfile& profile() const { return profile_; }
     void setBuilder(Builder builder) { builder_ = std::move(builder); }
 
