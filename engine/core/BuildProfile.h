@@ -14,7 +14,7 @@ struct BuildProfile {
     };
     std::string name;
     std::vector<Entry> scenes;
-    std::vector<Layer> layers;
+    std::vector<Layer> layers = {};
 
     int indexOf(const std::string& sceneName) const {
         for (size_t i = 0; i < scenes.size(); ++i)
