@@ -26,7 +26,8 @@ constexpr float longestFlight = 3.0f;
 constexpr float airDeadBand = 4.0f;
 constexpr float wheelieLimit = 12.0f;
 constexpr float steepestLanding = 35.0f;
-constexpr float groundProbe = 0.2f;
+// A wheel whose centre is this much above its radius over the ground still counts as down.
+constexpr float groundProbe = 0.25f;
 // Fast enough to clear every pit off its kicker, slow enough to land before the next one.
 constexpr float cruiseSpeed = 14.0f;
 
@@ -113,7 +114,7 @@ void MotorcycleAutopilot::ride() {
     const Rigidbody* rear = bike_->rearWheel.get();
     if (!front || !rear || !bike_->body) return;
     const bool frontDown = grounded(*front);
-    const bool rearDown = grounded(*rear);
+    const bool rearDown = bike_->onGround || grounded(*rear);
     const float pitch = pitchDegrees();
     if (frontDown || rearDown) {
         const float ahead = groundAt(front->position().x);
@@ -136,12 +137,13 @@ void MotorcycleAutopilot::hold(float throttle, float lean) {
     Input::setVirtualAxis("Horizontal", lean);
 }
 
+// Read from the track's height map, so a frame casts no rays once the cells near the bike are known.
 bool MotorcycleAutopilot::grounded(const Rigidbody& wheel) const {
     float radius = 0.35f;
     if (const auto* sphere = wheel.getComponent<SphereCollider>()) radius = sphere->radius();
-    RaycastHit hit;
-    return Physics::raycast(wheel.position(), {0.0f, -1.0f, 0.0f}, hit, radius + groundProbe, trackLayers(),
-                            QueryTriggerInteraction::Ignore);
+    const Vector3 at = wheel.position();
+    const float ground = groundAt(at.x);
+    return ground != noGround && at.y - ground < radius + groundProbe;
 }
 
 float MotorcycleAutopilot::pitchDegrees() const {

@@ -81,7 +81,7 @@ MenuTrack LevelPlans::build(int mode, int level) {
         ride(t, features[static_cast<size_t>(level - 1 + i) % features.size()], d, mode);
         t.flat(8.0f);
         if (i % 2 == 1 && i + 1 < count) t.checkpoint();
-        t.coins(3 + level / 3, 2.5f);
+        t.coins(3, 3.0f);
         t.flat(30.0f);
     }
     t.flat(10.0f);

@@ -47,7 +47,20 @@ MenuTrack::MenuTrack(std::string root, Palette palette) : root_(std::move(root))
 void MenuTrack::flat(float length) { piece(x_ + length, y_); }
 void MenuTrack::slope(float length, float rise) { piece(x_ + length, y_ + rise); }
 
+// A piece that goes on in the same direction as the last one lengthens it: fewer slabs, same ground.
 void MenuTrack::piece(float x1, float y1) {
+    if (!pieces_.empty()) {
+        Piece& last = pieces_.back();
+        const float lastSlope = (last.y1 - last.y0) / (last.x1 - last.x0);
+        const float slope = (y1 - y_) / (x1 - x_);
+        if (last.x1 == x_ && last.y1 == y_ && std::fabs(lastSlope - slope) < 1e-4f) {
+            last.x1 = x1;
+            last.y1 = y1;
+            x_ = x1;
+            y_ = y1;
+            return;
+        }
+    }
     pieces_.push_back({x_, y_, x1, y1});
     x_ = x1;
     y_ = y1;
@@ -263,7 +276,8 @@ float MenuTrack::groundAt(float x) const {
 
 std::array<float, 3> MenuTrack::spawn() const { return {0.0f, groundAt(0.0f) + 0.05f, 0.0f}; }
 
-// A slab whose top face runs from one point of the profile to the next.
+// A slab whose top face runs from one point of the profile to the next. The slab is scaled to its size,
+// so one object carries its collider and its look, and its earth below hangs from it.
 SceneObject MenuTrack::ground(const Piece& p, int index) const {
     const float dx = p.x1 - p.x0;
     const float dy = p.y1 - p.y0;
@@ -274,18 +288,22 @@ SceneObject MenuTrack::ground(const Piece& p, int index) const {
     const auto& top = palette_.ground;
     const auto& side = palette_.earth;
     SceneObject earth("Earth");
-    earth.at(0.0f, -groundThickness * 0.5f - earthDepth * 0.5f).shows("Cube", {length, earthDepth, trackWidth}, {side[0], side[1], side[2]});
+    earth.at(0.0f, -0.5f - earthDepth * 0.5f / groundThickness)
+        .scaled(1.0f, earthDepth / groundThickness, 1.0f)
+        .looks("Cube", {side[0], side[1], side[2]});
     SceneObject slab("Ground_" + std::to_string(index));
     slab.tag("Ground")
         .at(cx, cy)
         .rotated(0.0f, 0.0f, angle * 180.0f / pi)
-        .add(SceneObject::box({length, groundThickness, trackWidth}))
-        .shows("Cube", {length, groundThickness, trackWidth}, {top[0], top[1], top[2]})
+        .scaled(length, groundThickness, trackWidth)
+        .add(SceneObject::box({1.0f, 1.0f, 1.0f}))
+        .looks("Cube", {top[0], top[1], top[2]})
         .child(earth);
     return slab;
 }
 
-// A coin is a trigger whose name holds "default": the trigger script collects it.
+// A coin is a trigger whose name holds "default": the trigger script collects it. The coin object is the
+// disc itself, turned to face the camera; its sphere reaches the bike's body.
 SceneObject MenuTrack::coin(const Coin& c, int index) const {
     SceneObject coin("default_coin_" + std::to_string(index));
     YAML::Node script = SceneObject::component("triggerscript");
@@ -293,11 +311,14 @@ SceneObject MenuTrack::coin(const Coin& c, int index) const {
     script["Hitparticle"] = ref("Effects/CoinBurst");
     YAML::Node sphere = SceneObject::component("SphereCollider");
     sphere["isTrigger"] = true;
-    sphere["radius"] = "0.45";
-    coin.tag("coin").at(c.x, groundAt(c.x) + c.above).add(sphere).add(script);
-    SceneObject disc("Disc");
-    disc.rotated(90.0f, 0.0f, 0.0f).scaled(0.6f, 0.08f, 0.6f).looks("Cylinder", {1.0f, 0.82f, 0.1f});
-    coin.child(disc);
+    sphere["radius"] = "0.75";
+    coin.tag("coin")
+        .at(c.x, groundAt(c.x) + c.above)
+        .rotated(90.0f, 0.0f, 0.0f)
+        .scaled(0.6f, 0.08f, 0.6f)
+        .add(sphere)
+        .add(script)
+        .looks("Cylinder", {1.0f, 0.82f, 0.1f});
     return coin;
 }
 

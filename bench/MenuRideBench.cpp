@@ -1,0 +1,91 @@
+// A whole menu ride, headless: the autopilot rides level 10 of game mode 1 in "scene1" to the finish on
+// the fixed 1/60 s clock with no drawing, as the command-line tests do.
+#include "app/stuntline/MenuRideSelection.h"
+#include "app/stuntline/MotorcycleAutopilot.h"
+#include "app/stuntline/RunOptions.h"
+#include "engine/core/Time.h"
+#include "tests/support/TestRuntime.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int longestRide = 60 * 180;
+constexpr const char* scene = "assets/scenes/panel/scene1.yaml";
+
+struct Ride {
+    int frames = 0;
+    double gameSeconds = 0.0;
+};
+
+std::unique_ptr<TestRuntime> preparedRuntime() {
+    auto rt = std::make_unique<TestRuntime>();
+    MenuRideSelection::defineLayers();
+    RunOptions selection;
+    selection.mode = 1;
+    selection.level = 10;
+    MenuRideSelection::apply(selection);
+    return rt;
+}
+
+// The reference stands still for as many frames: the same scene, level, bike and panels, with no input.
+Ride ride(benchmark::State& state, bool riding, int frames) {
+    state.PauseTiming();
+    auto rt = preparedRuntime();
+    MotorcycleAutopilot* pilot = riding ? &MotorcycleAutopilot::install(rt->runtime()) : nullptr;
+    if (!rt->loadScene(scene)) state.SkipWithError("scene1 does not load");
+    // The scene's load is applied in the first frame; reading the file is not the ride.
+    rt->stepFrames(1);
+    state.ResumeTiming();
+    Ride done{1, 0.0};
+    while (done.frames < frames && !(pilot && pilot->outcome() != MotorcycleAutopilot::Outcome::Riding)) {
+        rt->stepFrames(1);
+        ++done.frames;
+    }
+    done.gameSeconds = Time::time();
+    if (pilot && pilot->outcome() != MotorcycleAutopilot::Outcome::Complete)
+        state.SkipWithError("the autopilot did not finish");
+    state.PauseTiming();
+    rt.reset();
+    state.ResumeTiming();
+    return done;
+}
+
+int framesOfOneRide() {
+    static const int frames = [] {
+        auto rt = preparedRuntime();
+        MotorcycleAutopilot& pilot = MotorcycleAutopilot::install(rt->runtime());
+        rt->loadScene(scene);
+        int n = 0;
+        while (n < longestRide && pilot.outcome() == MotorcycleAutopilot::Outcome::Riding) {
+            rt->stepFrames(1);
+            ++n;
+        }
+        return n;
+    }();
+    return frames;
+}
+
+void menuRideBenchmark(benchmark::State& state, bool riding) {
+    const int frames = framesOfOneRide();
+    Ride total;
+    for (auto _ : state) {
+        const Ride r = ride(state, riding, frames);
+        total.frames += r.frames;
+        total.gameSeconds += r.gameSeconds;
+    }
+    state.counters["game_s"] = total.gameSeconds / static_cast<double>(state.iterations());
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(total.gameSeconds, benchmark::Counter::kIsRate);
+    if (riding) state.counters["goal_game_s_per_wall_s"] = 300.0;
+}
+
+// Wall time of a ride of level 10; goal: 300 game seconds per wall second.
+void BM_MenuRideLevel10(benchmark::State& state) { menuRideBenchmark(state, true); }
+void BM_MenuRideLevel10_Reference(benchmark::State& state) { menuRideBenchmark(state, false); }
+
+BENCHMARK(BM_MenuRideLevel10)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MenuRideLevel10_Reference)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
