@@ -1,5 +1,7 @@
 #include "tools/menuride/RidePanels.h"
 
+#include "tools/menuride/PanelPictures.h"
+
 namespace {
 
 const std::string root = RidePanels::canvas;
@@ -184,6 +186,7 @@ SceneObject RidePanels::revive() {
     offer.rect({0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 200.0f}).add(c);
     SceneObject ring("Ring");
     YAML::Node fillImage = image("#35B24A", false);
+    fillImage["sprite"] = std::string("textures/panel/") + PanelPictures::ring;
     fillImage["imageType"] = "Filled";
     fillImage["fillMethod"] = "Radial360";
     fillImage["fillOrigin"] = 2;

@@ -1,6 +1,7 @@
 // stuntline-menuride: writes the menu ride scene "scene1", its bike templates and the rider pictures.
 #include "tools/menuride/MenuRideScene.h"
 #include "tools/menuride/MotorcycleTemplate.h"
+#include "tools/menuride/PanelPictures.h"
 #include "tools/menuride/RiderTextures.h"
 
 #include <CLI/CLI.hpp>
@@ -36,6 +37,12 @@ bool writePictures(const std::filesystem::path& folder) {
             continue;
         }
         std::cerr << "stuntline-menuride: cannot write " << (folder / p.file).string() << "\n";
+        ok = false;
+    }
+    if (PanelPictures::writeRing(folder)) {
+        std::cout << (folder / PanelPictures::ring).string() << "\n";
+    } else {
+        std::cerr << "stuntline-menuride: cannot write " << (folder / PanelPictures::ring).string() << "\n";
         ok = false;
     }
     return ok;
