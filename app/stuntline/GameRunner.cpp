@@ -148,7 +148,7 @@ void GameRunner::installModules() {
         Autopilot::Settings pilot;
         pilot.ridesAgain = options_.keepGoing;
         autopilot_ = &Autopilot::install(*runtime_, pilot);
-        menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
+        if (options_.flow == "panel") menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
     }
     runtime_->addModule(std::make_unique<BackKey>());
     runtime_->module<EventSystem>();
