@@ -13,7 +13,8 @@ void AdsMainManagerController::reflect(Reflect<AdsMainManagerController>& r) {
     r.method("Load_Splash_Ad", &AdsMainManagerController::Load_Splash_Ad)
         .method("Load_Instertitial", &AdsMainManagerController::Load_Instertitial)
         .method("Load_Instertitial_Selection_Ad", &AdsMainManagerController::Load_Instertitial_Selection_Ad)
-        .method("Load_Instertitial_GP_Ad", &AdsMainManagerController::Load_Instertitial_GP_Ad);
+        .method("Load_Instertitial_GP_Ad", &AdsMainManagerController::Load_Instertitial_GP_Ad)
+        .method("Load_Banner_Ad", &AdsMainManagerController::Load_Banner_Ad);
 }
 
 void AdsMainManagerController::Awake() {
@@ -27,5 +28,6 @@ void AdsMainManagerController::Load_Instertitial_Selection_Ad() {
     Debug::log("AdsMainManagerController: Load_Instertitial_Selection_Ad");
 }
 void AdsMainManagerController::Load_Instertitial_GP_Ad() { Debug::log("AdsMainManagerController: Load_Instertitial_GP_Ad"); }
+void AdsMainManagerController::Load_Banner_Ad() { Debug::log("AdsMainManagerController: Load_Banner_Ad"); }
 
 STUNTLINE_COMPONENT(AdsMainManagerController);

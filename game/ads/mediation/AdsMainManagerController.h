@@ -16,6 +16,7 @@ public:
     void Load_Instertitial();
     void Load_Instertitial_Selection_Ad();
     void Load_Instertitial_GP_Ad();
+    void Load_Banner_Ad();
 
 protected:
     void Awake() override;
