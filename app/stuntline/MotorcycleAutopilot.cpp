@@ -50,6 +50,8 @@ MotorcycleAutopilot& MotorcycleAutopilot::install(Runtime& runtime, Settings set
 void MotorcycleAutopilot::beforeUpdate() {
     if (outcome_ != Outcome::Riding) return;
     if (!bike_) {
+        // A player waits for the intro shot to hand over: the ride's controls show.
+        if (!GameObject::find("controls")) return;
         bike_ = Object::findObjectOfType<Motorcycle_Controller>();
         if (!bike_) return;
         startRide();

@@ -11,8 +11,9 @@ class Runtime;
 
 // Rides the menu ride "scene1" with no one at the controls. It holds the touch layer's virtual axes as
 // a player's thumbs would: "Vertical" up for throttle, "Horizontal" to lean back or forward so that the
-// bike lands on the slope ahead, reading the bike's pose and the track by ray casts. After a crash it
-// takes the failed panel's revive offer, a few times at most.
+// bike lands on the slope ahead, reading the bike's pose and the track by ray casts. It starts when the
+// intro shot hands over to the controls. After a crash it takes the failed panel's revive offer, a few
+// times at most.
 class MotorcycleAutopilot final : public EngineModule {
 public:
     enum class Outcome { Riding, Complete, GaveUp };
