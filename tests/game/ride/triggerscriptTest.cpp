@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/framework/lerpRotation.h"
 #include "game/ride/CameraController.h"
 #include "game/ride/triggerscript.h"
 #include "tests/game/ride/MotorcycleTrack.h"
@@ -130,12 +130,10 @@ TEST(triggerscript, TheBridgePlankFallsAFifthOfASecondLater) {
 }
 
 TEST(triggerscript, ThePlaneTriggerStartsTheRotateToTargetComponent) {
-    const TypeInfo* rotation = TypeRegistry::byName("lerpRotation");
-    if (!rotation || !rotation->factory) GTEST_SKIP() << "no rotate-to-target component in this build";
     TestRuntime rt;
     TrackPiece piece("PlaneRotTrigger");
     piece.script->rotatingPlane = GameObject::create("Plane");
-    auto* component = static_cast<Behaviour*>(piece.script->rotatingPlane->addComponent(rotation->factory()));
+    auto* component = piece.script->rotatingPlane->addComponent<lerpRotation>();
     component->setEnabled(false);
     piece.runInto("Player", rt);
     EXPECT_TRUE(component->enabled());
