@@ -1,0 +1,5 @@
+#include "game/framework/Scaler.h"
+
+#include "engine/core/Reflect.h"
+
+STUNTLINE_COMPONENT(Scaler);

@@ -1,0 +1,5 @@
+#include "game/framework/showRectPosition.h"
+
+#include "engine/core/Reflect.h"
+
+STUNTLINE_COMPONENT(showRectPosition);
