@@ -248,7 +248,8 @@ void GameRunner::printSummary() const {
     for (const auto& scene : report_->scenesVisited())
         std::printf("  scene %-20s index %d at %.2f s\n", scene["name"].get<std::string>().c_str(),
                     scene["index"].get<int>(), scene["time"].get<double>());
-    for (const auto& ride : report_->toJson()["rides"])
+    const nlohmann::json report = report_->toJson();
+    for (const auto& ride : report["rides"])
         std::printf("  ride in %s: %s, %.3f s, %d respawns\n", ride["scene"].get<std::string>().c_str(),
                     ride["outcome"].get<std::string>().c_str(), ride["race_time"].get<double>(),
                     ride["respawns"].get<int>());
