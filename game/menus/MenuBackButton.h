@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Sender.h"
+#include "game/ride/Kiv.h"
+
+// The framework menus' way back: the device back key, the screens' back buttons and the hub's back
+// notification all slide the current menu away by the tweens its state calls for.
+class MenuBackButton : public Kiv {
+public:
+    static void reflect(Reflect<MenuBackButton>& r);
+
+    void OnButtonClick(const Sender& sender, const EventArgs& args) override;
+    void BackPress();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void onBackButtonPress(const Sender&, const EventArgs&) { BackPress(); }
+    static void backFromLevelSelection();
+    static void backFromFreeCoins();
+    static void backFromWorld(const char* worldMenu);
+};
