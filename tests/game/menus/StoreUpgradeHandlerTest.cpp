@@ -117,3 +117,17 @@ TEST_F(UpgradeRow, ALevelBeyondTheListsIsReportedAndBuysNothing) {
     EXPECT_EQ(balance(), 1000);
     EXPECT_EQ(level(), 4);
 }
+
+TEST(UpgradeRowScene, APressOnTheRowsOwnKivButtonBuysFromTheSceneData) {
+    TestRuntime rt;
+    PlayerPrefs::setInt("TotalCurrency", 900);
+    ASSERT_TRUE(rt.loadScene("tests/game/menus/fixtures/scenes/UpgradeRow.yaml"));
+    rt.stepFrames(1);
+    auto* buy = rt.find<KivButton>("BrakeUpgrade/BrakeBuy");
+    for (int press = 0; press < 3; ++press) buy->onPointerDown();
+    EXPECT_EQ(PlayerPrefs::getInt("BrakeUpgrade"), 2);
+    EXPECT_EQ(PlayerPrefs::getInt("TotalCurrency"), 0);
+    EXPECT_EQ(rt.find<Text>("BrakeUpgrade/Status")->text(), "Fully upgraded");
+    EXPECT_EQ(rt.find<Text>("BrakeUpgrade/Price")->text(), "600");
+    EXPECT_FALSE(rt.object("BrakeUpgrade/BrakeBuy")->activeSelf());
+}
