@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/ride/Extensions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
