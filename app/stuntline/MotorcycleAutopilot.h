@@ -32,7 +32,6 @@ public:
     static MotorcycleAutopilot& install(Runtime& runtime, Settings settings);
 
     Outcome outcome() const { return outcome_; }
-    int revives() const { return revives_; }
 
     void beforeUpdate() override;
 

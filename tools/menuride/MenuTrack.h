@@ -40,9 +40,6 @@ public:
     // Switches the camera to its far offset for wide stretches, and back.
     void farCamera(bool far);
 
-    float x() const { return x_; }
-    float y() const { return y_; }
-    float groundAt(float x) const;
     std::vector<SceneObject> objects() const;
     // The spawn point's place: the start of the track, just above the ground.
     std::array<float, 3> spawn() const;
@@ -56,6 +53,7 @@ private:
     };
 
     void piece(float x1, float y1);
+    float groundAt(float x) const;
     void pit(float x0, float x1, float edge, float depth);
     SceneObject ground(const Piece& p, int index) const;
     SceneObject coin(const Coin& c, int index) const;

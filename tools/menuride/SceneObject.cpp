@@ -5,15 +5,6 @@
 
 SceneObject::SceneObject(const std::string& name) { node_["name"] = name; }
 
-SceneObject SceneObject::instance(const std::string& prefab, const std::string& name) {
-    SceneObject o(name);
-    YAML::Node renamed;
-    renamed["prefab"] = prefab;
-    renamed["name"] = name;
-    o.node_ = renamed;
-    return o;
-}
-
 SceneObject& SceneObject::tag(const std::string& tag) {
     node_["tag"] = tag;
     return *this;

@@ -9,7 +9,6 @@
 class SceneObject {
 public:
     explicit SceneObject(const std::string& name);
-    static SceneObject instance(const std::string& prefab, const std::string& name);
 
     SceneObject& tag(const std::string& tag);
     SceneObject& layer(int layer);
