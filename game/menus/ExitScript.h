@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/core/Sender.h"
+#include "game/ride/Kiv.h"
+
+// The quit prompt: "Yes" quits, "No" goes back as the device back key would.
+class ExitScript : public Kiv {
+public:
+    Ref<GameObject> TotalCoin;
+
+    static void reflect(Reflect<ExitScript>& r);
+
+    void OnButtonClick(const Sender& sender, const EventArgs& args) override;
+
+protected:
+    void OnEnable() override;
+};
