@@ -91,3 +91,21 @@ TEST_F(FrameworkMainMenu, EnablingHidesEveryRiderOfTheSelectionScreenAndButtonsO
     release("Play");
     EXPECT_TRUE(menu->PlayerSelection->activeSelf());
 }
+
+TEST(FrameworkMenusScene, TheQuitPromptOpensOverTheSlidOutMenuAndNoSlidesBothBack) {
+    TestRuntime rt;
+    ASSERT_TRUE(rt.loadScene("tests/game/menus/fixtures/scenes/FrameworkMenus.yaml"));
+    rt.stepSeconds(0.5);
+    auto x = [&](const char* name) { return rt.object(name)->transform().position().x; };
+
+    KivButton::buttonUp.raise(Sender("Exit"), EventArgs::empty());
+    rt.stepSeconds(1.0);
+    EXPECT_TRUE(rt.object("ExitMenu")->activeSelf());
+    EXPECT_FALSE(rt.object("TotalCoin")->activeSelf());
+    EXPECT_FLOAT_EQ(x("MainPanel"), -800.0f) << "the main menu slid out";
+
+    KivButton::buttonUp.raise(Sender("No"), EventArgs::empty());
+    rt.stepSeconds(1.0);
+    EXPECT_FLOAT_EQ(x("MainPanel"), 0.0f) << "and back in";
+    EXPECT_FLOAT_EQ(x("ExitMenu"), 800.0f) << "the prompt slid away";
+}
