@@ -27,7 +27,8 @@ void KivUIFadeOutNIn::OnEnable() {
 }
 
 Routine KivUIFadeOutNIn::play() {
-    if (SetAlphaToZeroOnEnable) fadeTo(nearlyClear, 0.01f);
+    // A hundredth of a second is less than a frame: the clearing fade lands at once.
+    if (SetAlphaToZeroOnEnable) setAlpha(nearlyClear);
     co_await WaitForSeconds(Delay);
     switch (fadeType) {
         case FadeType::FadeIn: fadeTo(1.0f, TimeDuration); break;
