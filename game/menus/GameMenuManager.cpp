@@ -279,7 +279,8 @@ void GameMenuManager::riderSelectionFeMale(int i) {
 void GameMenuManager::selectOutfit(const Outfits& outfits, int outfit, int& selection) {
     if (outfit < 1 || outfit > outfits.count) return;
     if (!outfitOwned(outfits.female, outfit)) {
-        const auto flag = outfits.female ? PlayerProgress::femaleOutfitOwned(outfit) : PlayerProgress::maleOutfitOwned(outfit);
+        const auto flag =
+            outfits.female ? PlayerProgress::femaleOutfitOwned(outfit) : PlayerProgress::maleOutfitOwned(outfit);
         if (!PlayerProgress::purchase(flag, outfitPrice(outfit))) {
             if (!outfits.female && outfit == outfits.count) refreshUseButtons(outfits, outfit);
             return;

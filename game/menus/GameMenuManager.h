@@ -93,7 +93,8 @@ private:
     void selectOutfit(const Outfits& outfits, int outfit, int& selection);
     static void refreshUseButtons(const Outfits& outfits, int outfit);
 
-    void unlockGrid(int progress, const std::vector<Ref<GameObject>>& gridLocks, const std::vector<Ref<Button>>& buttons);
+    static void unlockGrid(int progress, const std::vector<Ref<GameObject>>& gridLocks,
+                           const std::vector<Ref<Button>>& buttons);
     static void moveSkipMarker(const std::vector<Ref<GameObject>>& markers, int progress);
     void showCarouselBike();
     void showBikeActions();

@@ -26,8 +26,8 @@ constexpr int effectsMemoryMB = 2048;
 }  // namespace
 
 KivResolutionManager::Choice KivResolutionManager::reduced(int width, int height) {
-    return {static_cast<int>(static_cast<float>(width) / reduction), static_cast<int>(static_cast<float>(height) / reduction),
-            false};
+    const auto shrink = [](int side) { return static_cast<int>(static_cast<float>(side) / reduction); };
+    return {shrink(width), shrink(height), false};
 }
 
 void KivResolutionManager::reflect(Reflect<KivResolutionManager>&) {}

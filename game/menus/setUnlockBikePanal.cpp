@@ -11,13 +11,15 @@ constexpr float crossButtonDelay = 2.0f;
 }  // namespace
 
 void setUnlockBikePanal::reflect(Reflect<setUnlockBikePanal>& r) {
-    r.field("UnlockBikesPanal", &setUnlockBikePanal::UnlockBikesPanal).field("crossButton", &setUnlockBikePanal::crossButton);
+    r.field("UnlockBikesPanal", &setUnlockBikePanal::UnlockBikesPanal)
+        .field("crossButton", &setUnlockBikePanal::crossButton);
 }
 
 void setUnlockBikePanal::OnEnable() {
     PlayerProgress::unlockBikesPanal.add(1);
-    if (PlayerProgress::unlockBikesPanal.get() % openingsPerShow == 0 && UnlockBikesPanal) UnlockBikesPanal->setActive(true);
-    if (UnlockBikesPanal && UnlockBikesPanal->activeSelf()) startCoroutine(showCrossButton());
+    if (!UnlockBikesPanal) return;
+    if (PlayerProgress::unlockBikesPanal.get() % openingsPerShow == 0) UnlockBikesPanal->setActive(true);
+    if (UnlockBikesPanal->activeSelf()) startCoroutine(showCrossButton());
 }
 
 Routine setUnlockBikePanal::showCrossButton() {
