@@ -3,6 +3,9 @@
 #include "app/stuntline/MenuRideSelection.h"
 #include "app/stuntline/MotorcycleAutopilot.h"
 #include "app/stuntline/RunOptions.h"
+#include "engine/assets/BuildProfileReader.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "tests/support/TestRuntime.h"
 
@@ -20,9 +23,13 @@ struct Ride {
     double gameSeconds = 0.0;
 };
 
+// The panel build profile names the bike's and the rider's layers, as in the game.
 std::unique_ptr<TestRuntime> preparedRuntime() {
     auto rt = std::make_unique<TestRuntime>();
-    MenuRideSelection::defineLayers();
+    BuildProfile profile;
+    std::string error;
+    if (BuildProfileReader::read(TestRuntime::sourcePath("assets/profiles/panel.yaml"), profile, error))
+        rt->runtime().scenes().setProfile(std::move(profile));
     RunOptions selection;
     selection.mode = 1;
     selection.level = 10;

@@ -108,7 +108,6 @@ bool GameRunner::configure(std::string& error) {
     else
         clock = std::make_unique<FixedStepClock>(1.0 / options_.fps);
     runtime_ = std::make_unique<Runtime>(std::move(clock));
-    MenuRideSelection::defineLayers();
     SceneReader::install(runtime_->scenes());
     rides_ = std::make_unique<RideLog>(runtime_->scenes());
     report_ = std::make_unique<RunReport>(runtime_->scenes(), *rides_);

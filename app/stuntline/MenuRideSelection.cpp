@@ -1,7 +1,6 @@
 #include "app/stuntline/MenuRideSelection.h"
 
 #include "app/stuntline/RunOptions.h"
-#include "engine/physics/Physics.h"
 #include "game/menus/GameMenuManager.h"
 
 void MenuRideSelection::apply(const RunOptions& options) {
@@ -11,9 +10,4 @@ void MenuRideSelection::apply(const RunOptions& options) {
     GameMenuManager::player = options.rider == "female" ? 2 : 1;
     GameMenuManager::maleriders = 1;
     GameMenuManager::femaleriders = 1;
-}
-
-void MenuRideSelection::defineLayers() {
-    Physics::defineLayer(8, "Motorcycle");
-    Physics::defineLayer(9, "Ragdoll");
 }

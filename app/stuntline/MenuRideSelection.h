@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 struct RunOptions;
 
@@ -9,6 +8,4 @@ struct RunOptions;
 class MenuRideSelection {
 public:
     static void apply(const RunOptions& options);
-    // The project's physics layers the menu ride's bike and rider use.
-    static void defineLayers();
 };

@@ -8,9 +8,9 @@ namespace {
 
 // The whole tuning of the bike, in one place. The side plane is XY: bodies keep their Z and turn about Z.
 constexpr int sidePlane = 8 | 16 | 32;
-// The project's layers "Motorcycle" and "Ragdoll", by number, so the files read without the names set up.
-constexpr int motorcycleLayer = 8;
-constexpr int ragdollLayer = 9;
+// The project's layers, named by the panel build profile.
+constexpr const char* motorcycleLayer = "Motorcycle";
+constexpr const char* ragdollLayer = "Ragdoll";
 constexpr float bodyMass = 30.0f;
 // Damps the spin a kicker's lip gives the bike, so that flights land wheels first.
 constexpr float bodyAngularDrag = 2.5f;

@@ -10,7 +10,7 @@ SceneObject& SceneObject::tag(const std::string& tag) {
     return *this;
 }
 
-SceneObject& SceneObject::layer(int layer) {
+SceneObject& SceneObject::layer(const std::string& layer) {
     node_["layer"] = layer;
     return *this;
 }

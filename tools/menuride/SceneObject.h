@@ -11,7 +11,7 @@ public:
     explicit SceneObject(const std::string& name);
 
     SceneObject& tag(const std::string& tag);
-    SceneObject& layer(int layer);
+    SceneObject& layer(const std::string& layer);
     SceneObject& active(bool active);
     SceneObject& at(float x, float y, float z = 0.0f);
     SceneObject& rotated(float x, float y, float z);
