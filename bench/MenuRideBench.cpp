@@ -83,9 +83,11 @@ void menuRideBenchmark(benchmark::State& state, bool riding) {
         total.frames += r.frames;
         total.gameSeconds += r.gameSeconds;
     }
-    state.counters["game_s"] = total.gameSeconds / static_cast<double>(state.iterations());
+    const double gameSeconds = total.gameSeconds / static_cast<double>(state.iterations());
+    state.counters["game_s"] = gameSeconds;
     state.counters["game_s_per_wall_s"] = benchmark::Counter(total.gameSeconds, benchmark::Counter::kIsRate);
-    if (riding) state.counters["goal_game_s_per_wall_s"] = 300.0;
+    // The goal as wall time of one ride: its game seconds at 300 times real time.
+    if (riding) state.counters["goal_ns"] = gameSeconds / 300.0 * 1e9;
 }
 
 // Wall time of a ride of level 10; goal: 300 game seconds per wall second.
