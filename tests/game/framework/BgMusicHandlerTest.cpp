@@ -11,12 +11,16 @@ struct Music {
     std::vector<std::string> started, stopped;
     int token = 0;
     Music() {
-        KivEvents::PlayLoopSound.subscribe(&token, [this](const Sender& s, const EventArgs&) { started.push_back(s.text()); });
-        KivEvents::StopLoopSound.subscribe(&token, [this](const Sender& s, const EventArgs&) { stopped.push_back(s.text()); });
+        KivEvents::PlayLoopSound.subscribe(&token,
+                                           [this](const Sender& s, const EventArgs&) { started.push_back(s.text()); });
+        KivEvents::StopLoopSound.subscribe(&token,
+                                           [this](const Sender& s, const EventArgs&) { stopped.push_back(s.text()); });
     }
 };
 
-bool isTrack(const std::string& name) { return name.size() == 9 && name.rfind("BG_Music", 0) == 0 && name[8] >= '1' && name[8] <= '5'; }
+bool isTrack(const std::string& name) {
+    return name.size() == 9 && name.rfind("BG_Music", 0) == 0 && name[8] >= '1' && name[8] <= '5';
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ TEST(BgMusicHandler, StartsOneOfFiveTracksAndChangesItAtMostEveryTwentySeconds) 
     EXPECT_EQ(music.started.size(), 1u);
     rt.stepSeconds(20.1);
     BgMusicHandler::PlayOneBg();
-    EXPECT_EQ(music.stopped, (std::vector<std::string>{"BG_Music1", "BG_Music2", "BG_Music3", "BG_Music4", "BG_Music5"}));
+    const std::vector<std::string> allFive{"BG_Music1", "BG_Music2", "BG_Music3", "BG_Music4", "BG_Music5"};
+    EXPECT_EQ(music.stopped, allFive);
     ASSERT_EQ(music.started.size(), 2u);
     EXPECT_TRUE(isTrack(music.started[1]));
     rt.stepSeconds(5.0);

@@ -27,7 +27,8 @@ struct SelectionScreen {
         const int prices[] = {0, 500, 900};
         for (int i = 0; i < 3; ++i) {
             GameObject* model = rt.make("Rider" + std::to_string(i));
-            menu->AllPlayers.push_back({model, prices[i], {0.1f * float(i + 1), 0.5f}, {"Speed" + std::to_string(i), "Grip"}});
+            menu->AllPlayers.push_back(
+                {model, prices[i], {0.1f * float(i + 1), 0.5f}, {"Speed" + std::to_string(i), "Grip"}});
         }
         menu->priceText = label("Price");
         menu->popUpPriceText = label("PopUpPrice");
@@ -39,8 +40,10 @@ struct SelectionScreen {
         menu->InsufficientFundPopUp = screen("InsufficientFundPopUp", true);
         menu->LevelSelect = screen("LevelSelect", false);
         menu->WatchVideoObj = screen("WatchVideo", false);
-        KivEvents::PlayMenuTween.subscribe(&token, [this](const Sender& s, const EventArgs&) { menuTweens.push_back(s.text()); });
-        KivEvents::KivTweenCall.subscribe(&token, [this](const Sender& s, const EventArgs&) { tweenCalls.push_back(s.text()); });
+        KivEvents::PlayMenuTween.subscribe(&token,
+                                           [this](const Sender& s, const EventArgs&) { menuTweens.push_back(s.text()); });
+        KivEvents::KivTweenCall.subscribe(&token,
+                                          [this](const Sender& s, const EventArgs&) { tweenCalls.push_back(s.text()); });
         o->setActive(true);
     }
     ~SelectionScreen() {
