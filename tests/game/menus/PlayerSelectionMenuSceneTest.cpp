@@ -32,3 +32,15 @@ TEST(PlayerSelectionMenuScene, TheScreenAndItsPanelTweenReadFromASceneFile) {
     rt.stepSeconds(0.5);
     EXPECT_EQ(static_cast<RectTransform&>(tween->transform()).anchoredPosition(), Vector2(0.0f));
 }
+
+TEST(PlayerSelectionMenuScene, APanelSlidesInWhenItsSceneOpensLateInTheGame) {
+    TestRuntime rt;
+    rt.stepSeconds(3.0);  // a scene opened after others, on a game clock well past zero
+    ASSERT_TRUE(rt.loadScene("tests/game/menus/fixtures/scenes/PlayerSelection.yaml"));
+    auto* tween = rt.find<KivTweener>("PlayerSelection/Panel");
+    rt.stepSeconds(0.1);
+    const float x = static_cast<RectTransform&>(tween->transform()).anchoredPosition().x;
+    EXPECT_GT(x, 0.0f);
+    EXPECT_LT(x, 400.0f);
+    EXPECT_TRUE(tween->canSendMessageOnComplete);
+}
