@@ -1,10 +1,133 @@
 #include "tools/levels/LevelPlans.h"
 
-std::vector<LevelPlans::Level> LevelPlans::all() { return {airport(), forest(), water()}; }
+#include "tools/levels/Sections.h"
+#include "tools/levels/Variation.h"
+
+#include <utility>
+
+namespace {
+
+using Kind = Sections::Kind;
+
+constexpr float startRun = 44.0f;
+constexpr float finishRunOut = 40.0f;
+
+struct Introduced {
+    Kind kind;
+    int level;  // the first level that has it
+};
+
+// What each world is built from, in the order a player meets it.
+std::vector<Introduced> repertoire(Scenery::World world) {
+    switch (world) {
+        case Scenery::World::Airport:
+            return {{Kind::Jump, 1},  {Kind::Kicker, 1}, {Kind::Hills, 1},         {Kind::Drop, 3},
+                    {Kind::Ledge, 5}, {Kind::StepUp, 8}, {Kind::DoubleKicker, 11}};
+        case Scenery::World::Forest:
+            return {{Kind::Hills, 1},        {Kind::Jump, 1},    {Kind::Kicker, 1}, {Kind::Ledge, 1},
+                    {Kind::DoubleKicker, 6}, {Kind::StepUp, 9}, {Kind::Drop, 12}};
+        case Scenery::World::Water:
+            return {{Kind::Pool, 1},   {Kind::Kicker, 1},     {Kind::Hills, 1},  {Kind::PoolChain, 5},
+                    {Kind::StepUp, 8}, {Kind::DoubleKicker, 11}, {Kind::Ledge, 14}};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<LevelPlans::Level> LevelPlans::all() {
+    std::vector<Level> levels;
+    for (const Scenery::World world : {Scenery::World::Airport, Scenery::World::Forest, Scenery::World::Water}) {
+        levels.push_back(first(world));
+        for (int n = 2; n <= perWorld; ++n) levels.push_back(generated(world, n));
+    }
+    return levels;
+}
+
+LevelPlans::Level LevelPlans::first(Scenery::World world) {
+    switch (world) {
+        case Scenery::World::Airport: return airport();
+        case Scenery::World::Forest: return forest();
+        case Scenery::World::Water: return water();
+    }
+    return airport();
+}
+
+// More sections each level, harder each, with a checkpoint after every second one; the world's later
+// sections join as the numbers rise.
+LevelPlans::Level LevelPlans::generated(Scenery::World world, int n) {
+    const float difficulty = static_cast<float>(n - 1) / static_cast<float>(perWorld - 1);
+    const std::vector<Kind> order = sectionOrder(world, n);
+    Track t(palette(world));
+    t.flat(startRun);
+    for (size_t i = 0; i < order.size(); ++i) {
+        Sections::draw(t, order[i], difficulty);
+        t.flat(28.0f - 10.0f * difficulty);
+        if (i % 2 == 1 && i + 1 < order.size()) t.checkpoint();
+    }
+    t.finish(finishRunOut);
+    return {name(world) + "Level_" + std::to_string(n), t, sky(world), world};
+}
+
+// Rounds of every section the world has by level n, each round shuffled, so no kind is left out for long.
+std::vector<Kind> LevelPlans::sectionOrder(Scenery::World world, int n) {
+    std::vector<Kind> kinds;
+    for (const Introduced& k : repertoire(world))
+        if (k.level <= n) kinds.push_back(k.kind);
+    Variation vary(static_cast<std::uint32_t>(n * 7919 + static_cast<int>(world)));
+    std::vector<Kind> order;
+    while (order.size() < static_cast<size_t>(firstSections(world) + n - 1)) {
+        std::vector<Kind> round = kinds;
+        for (size_t i = round.size(); i > 1; --i) std::swap(round[i - 1], round[static_cast<size_t>(vary.next() * i)]);
+        order.insert(order.end(), round.begin(), round.end());
+    }
+    order.resize(static_cast<size_t>(firstSections(world) + n - 1));
+    return order;
+}
+
+// About as many sections as the hand-drawn first level of the world has.
+int LevelPlans::firstSections(Scenery::World world) {
+    switch (world) {
+        case Scenery::World::Airport: return 5;
+        case Scenery::World::Forest: return 6;
+        case Scenery::World::Water: return 7;
+    }
+    return 5;
+}
+
+std::string LevelPlans::name(Scenery::World world) {
+    switch (world) {
+        case Scenery::World::Airport: return "Airport";
+        case Scenery::World::Forest: return "Forest";
+        case Scenery::World::Water: return "Water";
+    }
+    return "";
+}
+
+Track::Palette LevelPlans::palette(Scenery::World world) {
+    switch (world) {
+        case Scenery::World::Airport:
+            return {{0.42f, 0.42f, 0.45f}, {0.55f, 0.55f, 0.58f}, {0.9f, 0.6f, 0.1f}, {0.2f, 0.4f, 0.7f}};
+        case Scenery::World::Forest:
+            return {{0.25f, 0.45f, 0.18f}, {0.35f, 0.28f, 0.16f}, {0.45f, 0.3f, 0.15f}, {0.2f, 0.4f, 0.5f}};
+        case Scenery::World::Water:
+            return {{0.75f, 0.68f, 0.5f}, {0.55f, 0.4f, 0.25f}, {0.6f, 0.35f, 0.2f}, {0.1f, 0.45f, 0.75f}};
+    }
+    return {};
+}
+
+std::array<float, 3> LevelPlans::sky(Scenery::World world) {
+    switch (world) {
+        case Scenery::World::Airport: return {0.62f, 0.76f, 0.92f};
+        case Scenery::World::Forest: return {0.55f, 0.72f, 0.6f};
+        case Scenery::World::Water: return {0.6f, 0.8f, 0.95f};
+    }
+    return {};
+}
 
 // Concrete and painted lines: a bump, one short gap, one crate to clear and a step down.
 LevelPlans::Level LevelPlans::airport() {
-    Track t({{0.42f, 0.42f, 0.45f}, {0.55f, 0.55f, 0.58f}, {0.9f, 0.6f, 0.1f}, {0.2f, 0.4f, 0.7f}});
+    Track t(palette(Scenery::World::Airport));
     t.flat(44.0f);
     t.slope(6.0f, 0.6f);
     t.flat(4.0f);
@@ -15,19 +138,19 @@ LevelPlans::Level LevelPlans::airport() {
     t.slope(6.0f, 1.2f);
     t.gap(4.0f, 1.2f);
     t.flat(32.0f);
-    kickerOver(t, 1.0f);
+    Sections::kickerOver(t, 1.0f);
     t.flat(30.0f);
     t.checkpoint();
     t.flat(28.0f);
     t.slope(8.0f, -2.0f);
     t.flat(24.0f);
     t.finish(40.0f);
-    return {"AirportLevel_1", t, {0.62f, 0.76f, 0.92f}, Scenery::World::Airport};
+    return {"AirportLevel_1", t, sky(Scenery::World::Airport), Scenery::World::Airport};
 }
 
 // Roots and logs: rolling hills, a gap, logs to clear off kickers and a drop from a ledge.
 LevelPlans::Level LevelPlans::forest() {
-    Track t({{0.25f, 0.45f, 0.18f}, {0.35f, 0.28f, 0.16f}, {0.45f, 0.3f, 0.15f}, {0.2f, 0.4f, 0.5f}});
+    Track t(palette(Scenery::World::Forest));
     t.flat(44.0f);
     t.slope(8.0f, 1.5f);
     t.flat(6.0f);
@@ -38,7 +161,7 @@ LevelPlans::Level LevelPlans::forest() {
     t.slope(6.0f, 1.2f);
     t.gap(5.0f, 1.2f);
     t.flat(26.0f);
-    kickerOver(t, 0.9f);
+    Sections::kickerOver(t, 0.9f);
     t.flat(26.0f);
     t.checkpoint();
     t.flat(18.0f);
@@ -46,7 +169,7 @@ LevelPlans::Level LevelPlans::forest() {
     t.flat(12.0f);
     t.gap(4.0f, 3.0f);
     t.flat(28.0f);
-    kickerOver(t, 1.0f);
+    Sections::kickerOver(t, 1.0f);
     t.flat(26.0f);
     t.checkpoint();
     t.flat(18.0f);
@@ -54,12 +177,12 @@ LevelPlans::Level LevelPlans::forest() {
     t.gap(6.0f, 1.4f);
     t.flat(30.0f);
     t.finish(40.0f);
-    return {"ForestLevel_1", t, {0.55f, 0.72f, 0.6f}, Scenery::World::Forest};
+    return {"ForestLevel_1", t, sky(Scenery::World::Forest), Scenery::World::Forest};
 }
 
 // Docks and open water: pools to jump, a raised pier, a long pool off a ramp.
 LevelPlans::Level LevelPlans::water() {
-    Track t({{0.75f, 0.68f, 0.5f}, {0.55f, 0.4f, 0.25f}, {0.6f, 0.35f, 0.2f}, {0.1f, 0.45f, 0.75f}});
+    Track t(palette(Scenery::World::Water));
     t.flat(44.0f);
     t.slope(6.0f, 1.2f);
     t.water(5.0f, 1.2f);
@@ -69,7 +192,7 @@ LevelPlans::Level LevelPlans::water() {
     t.slope(6.0f, 1.0f);
     t.water(5.0f, 0.0f);
     t.flat(20.0f);
-    kickerOver(t, 0.9f);
+    Sections::kickerOver(t, 0.9f);
     t.flat(20.0f);
     t.slope(8.0f, -1.0f);
     t.flat(18.0f);
@@ -84,15 +207,8 @@ LevelPlans::Level LevelPlans::water() {
     t.flat(24.0f);
     t.checkpoint();
     t.flat(20.0f);
-    kickerOver(t, 1.0f);
+    Sections::kickerOver(t, 1.0f);
     t.flat(30.0f);
     t.finish(40.0f);
-    return {"WaterLevel_1", t, {0.6f, 0.8f, 0.95f}, Scenery::World::Water};
-}
-
-// A short kicker that throws the bike over an obstacle standing a few metres past it.
-void LevelPlans::kickerOver(Track& t, float obstacleHeight) {
-    t.slope(5.0f, 1.0f);
-    t.slope(1.0f, -1.0f);
-    t.obstacle(4.0f, 1.2f, obstacleHeight);
+    return {"WaterLevel_1", t, sky(Scenery::World::Water), Scenery::World::Water};
 }

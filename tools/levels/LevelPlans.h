@@ -1,12 +1,14 @@
 #pragma once
 #include "tools/levels/Scenery.h"
+#include "tools/levels/Sections.h"
 #include "tools/levels/Track.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-// The framework levels, easiest first: each draws its track and names its world.
+// The framework levels, twenty a world, easiest first: each draws its track and names its world. The first
+// of each world is drawn by hand; the rest are strung from sections, longer and harder as the number rises.
 class LevelPlans {
 public:
     struct Level {
@@ -16,11 +18,19 @@ public:
         Scenery::World world;
     };
 
+    static constexpr int perWorld = 20;
+
     static std::vector<Level> all();
 
 private:
+    static Level first(Scenery::World world);
+    static Level generated(Scenery::World world, int n);
     static Level airport();
     static Level forest();
     static Level water();
-    static void kickerOver(Track& t, float obstacleHeight);
+    static std::vector<Sections::Kind> sectionOrder(Scenery::World world, int n);
+    static int firstSections(Scenery::World world);
+    static std::string name(Scenery::World world);
+    static Track::Palette palette(Scenery::World world);
+    static std::array<float, 3> sky(Scenery::World world);
 };

@@ -1,8 +1,9 @@
 #include "tools/levels/Scenery.h"
 
+#include "tools/levels/Variation.h"
+
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace {
 
@@ -13,18 +14,6 @@ constexpr float pastFinish = 60.0f;
 constexpr float floorBelow = 1.5f;  // under the lowest ground
 constexpr float floorNear = 3.0f;   // just behind the track
 constexpr float floorDepth = 300.0f;
-
-// A small fixed sequence in [0, 1): the same scenery every time the generator runs.
-class Variation {
-public:
-    float next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-    }
-
-private:
-    std::uint32_t state_ = 12345u;
-};
 
 }  // namespace
 
