@@ -1,0 +1,130 @@
+#include "app/stuntline/MenuAutopilot.h"
+
+#include "app/stuntline/RunOptions.h"
+#include "app/stuntline/ScreenButtons.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr const char* menuScene = "MainMenu";
+constexpr int gridSize = 10;
+
+bool showing(const std::string& name) {
+    const GameObject* object = GameObject::find(name);
+    return object && object->activeInHierarchy();
+}
+
+std::string gridName(int mode, const std::string& part, int level) {
+    return "M" + std::to_string(mode) + part + "_" + std::to_string(level);
+}
+
+}  // namespace
+
+MenuAutopilot::Choice MenuAutopilot::Choice::from(const RunOptions& options) {
+    Choice choice;
+    choice.framework = options.flow == "framework";
+    choice.mode = options.mode.value_or(1);
+    choice.level = options.level.value_or(1);
+    choice.bike = options.bike.value_or(0);
+    choice.female = options.rider == "female";
+    return choice;
+}
+
+MenuAutopilot::MenuAutopilot(Choice choice, Settings settings) : choice_(choice), settings_(settings) {}
+
+MenuAutopilot& MenuAutopilot::install(Runtime& runtime, Choice choice) {
+    return runtime.addModule(std::make_unique<MenuAutopilot>(choice, Settings{}));
+}
+
+std::vector<MenuAutopilot::Step> MenuAutopilot::panelPlan() const {
+    std::vector<Step> plan{{Kind::Optional, "RateLater"}, {Kind::Tap, "StartButton"}};
+    if (choice_.female) plan.push_back({Kind::Tap, "FemaleUse_1"});
+    for (int i = 0; i < choice_.bike; ++i) plan.push_back({Kind::Tap, "BikeNext"});
+    plan.push_back({Kind::Tap, "BikePlay"});
+    plan.push_back({Kind::Tap, "Mode" + std::to_string(choice_.mode)});
+    plan.push_back({Kind::OpenLevel, gridName(choice_.mode, "Level", choice_.level)});
+    plan.push_back({Kind::Tap, gridName(choice_.mode, "Level", choice_.level)});
+    return plan;
+}
+
+std::vector<MenuAutopilot::Step> MenuAutopilot::frameworkPlan() const {
+    return {{Kind::Tap, "Play"}, {Kind::Tap, "Select"}, {Kind::Tap, "Airport"}, {Kind::Tap, "AirportLevel_1"},
+            {Kind::Tap, "TouchMode"}};
+}
+
+void MenuAutopilot::beforeUpdate() {
+    if (gaveUp_) return;
+    if (SceneManager::getActiveScene().name() != menuScene) {
+        inMenu_ = false;
+        return;
+    }
+    const double now = Time::unscaledTime();
+    if (!inMenu_) enterMenu(now);
+    if (next_ >= plan_.size() || now < dueAt_) return;
+    const Step& step = plan_[next_];
+    if (perform(step)) {
+        ++next_;
+        dueAt_ = now + settings_.settleSeconds;
+        return;
+    }
+    wait(step, now);
+}
+
+// Every visit plans afresh: the menu's start resets its selection.
+void MenuAutopilot::enterMenu(double now) {
+    inMenu_ = true;
+    plan_ = choice_.framework ? frameworkPlan() : panelPlan();
+    next_ = 0;
+    dueAt_ = now + settings_.settleSeconds;
+}
+
+bool MenuAutopilot::perform(const Step& step) {
+    if (step.kind == Kind::OpenLevel) return openPanelLevel();
+    if (!ScreenButtons::tap(step.button)) return false;
+    tapped(step.button);
+    return true;
+}
+
+void MenuAutopilot::tapped(const std::string& button) {
+    Debug::log("menu autopilot: tapped " + button);
+    tapped_.push_back(button);
+}
+
+// A locked level is opened the way a player opens it: the skip marker on the newest open level, once per
+// level, until the wanted one is open. Its button takes taps from the menu's next start, so the menu is
+// entered again.
+bool MenuAutopilot::openPanelLevel() {
+    const GameObject* level = GameObject::find(plan_[next_].button);
+    const Button* button = level ? level->getComponent<Button>() : nullptr;
+    if (!button || button->isInteractable()) return true;
+    if (showing(gridName(choice_.mode, "Lock", choice_.level))) {
+        for (int marker = 1; marker <= gridSize; ++marker) {
+            const std::string name = gridName(choice_.mode, "Skip", marker);
+            if (!showing(name)) continue;
+            if (ScreenButtons::tap(name)) tapped(name);
+            dueAt_ = Time::unscaledTime() + settings_.settleSeconds;
+            break;
+        }
+        return false;
+    }
+    Debug::log("menu autopilot: " + plan_[next_].button + " is open; entering the menu again");
+    SceneManager::loadScene(menuScene);
+    inMenu_ = false;
+    return false;
+}
+
+void MenuAutopilot::wait(const Step& step, double now) {
+    const double waited = now - dueAt_;
+    if (step.kind == Kind::Optional && waited > settings_.optionalWaitSeconds) {
+        ++next_;
+        return;
+    }
+    if (waited <= settings_.longestWaitSeconds) return;
+    Debug::logWarning("menu autopilot: gave up waiting for " + step.button);
+    gaveUp_ = true;
+}
