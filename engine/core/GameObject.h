@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Value.h"
 
 #include <functional>
@@ -24,7 +25,10 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        layer_ = layer;
+        SceneChanges::note();
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

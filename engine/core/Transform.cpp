@@ -8,20 +8,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 Vector3 Transform::localEulerAngles() const { return Rotation::eulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(const Vector3& degrees) { localRotation_ = Rotation::euler(degrees); }
+void Transform::setLocalEulerAngles(const Vector3& degrees) { setLocalRotation(Rotation::euler(degrees)); }
 
 Vector3 Transform::position() const {
     return parent_ ? Vector3(parent_->localToWorldMatrix() * Vector4(localPosition_, 1.0f)) : localPosition_;
 }
 
 void Transform::setPosition(const Vector3& p) {
-    localPosition_ = parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1.0f)) : p;
+    setLocalPosition(parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1.0f)) : p);
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::eulerAngles() const { return Rotation::eulerAngles(rotation()); }
@@ -57,7 +57,7 @@ void Transform::rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
     if (inWorldSpace)
         setRotation(q * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * q);
+        setLocalRotation(localRotation_ * q);
 }
 
 void Transform::lookAt(const Vector3& worldPoint, const Vector3& worldUp) {
@@ -91,6 +91,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
         localScale_ = worldScale / glm::max(glm::abs(parentScale), Vector3(1e-6f)) * glm::sign(parentScale);
     }
+    SceneChanges::note();
     object.refreshHierarchy();
 }
 

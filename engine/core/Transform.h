@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/math/Vector.h"
 
 #include <string>
@@ -9,11 +10,20 @@
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        SceneChanges::note();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        SceneChanges::note();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        SceneChanges::note();
+    }
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(const Vector3& degrees);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -30,7 +31,10 @@ protected:
     Collider() = default;
     void engineEnable() override;
     void engineDisable() override;
-    void shapeChanged() { ++shapeRevision_; }
+    void shapeChanged() {
+        ++shapeRevision_;
+        SceneChanges::note();
+    }
 
 private:
     friend class PhysicsWorld;

@@ -53,7 +53,15 @@ void PhysicsWorld::fixedStep(float step) {
     for (auto& j : joints_)
         if (j->constraint()) j->owner().beforeStep(*j, step);
     bullet_->step(step);
+    // The bodies' new poses come from the step itself: a world that was in step stays so once the
+    // triggers they carry have followed them.
+    const bool inStep = syncedChanges_ == SceneChanges::count();
     writeBack();
+    if (inStep) {
+        for (auto& c : colliders_)
+            if (c->body() && c->object()) c->follow();
+        syncedChanges_ = SceneChanges::count();
+    }
     breakJoints();
     contacts_->update(bullet_->dispatcher());
 }
@@ -63,15 +71,13 @@ void PhysicsWorld::syncForQuery() {
 }
 
 void PhysicsWorld::syncStructure() {
+    // While nothing moved or changed shape since the last pass, every collider is where it was.
+    const std::uint64_t changes = SceneChanges::count();
+    const bool bodyRebuilds = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->isDirty(); });
+    if (changed_ || bodyRebuilds || changes != syncedChanges_) syncColliders();
     changed_ = false;
     syncedFrame_ = Time::frameCount();
-    for (auto& c : colliders_) {
-        BodyProxy* body = bodyFor(c->owner());
-        if (c->isStale(body))
-            c->attach(body);
-        else
-            c->follow();
-    }
+    syncedChanges_ = changes;
     for (auto& b : bodies_) {
         if (b->isDirty()) {
             detachJointsOf(*b);
@@ -81,6 +87,16 @@ void PhysicsWorld::syncStructure() {
         }
     }
     syncJoints();
+}
+
+void PhysicsWorld::syncColliders() {
+    for (auto& c : colliders_) {
+        BodyProxy* body = bodyFor(c->owner());
+        if (c->isStale(body))
+            c->attach(body);
+        else
+            c->follow();
+    }
 }
 
 void PhysicsWorld::syncJoints() {

@@ -48,6 +48,7 @@ private:
     void removeJoint(Joint& joint);
 
     void syncStructure();
+    void syncColliders();
     // Queries see the scene synced at most once a frame, and again after components come or go.
     void syncForQuery();
     void syncJoints();
@@ -69,4 +70,5 @@ private:
     std::vector<WheelCollider*> wheels_;
     bool changed_ = true;
     int syncedFrame_ = -1;
+    std::uint64_t syncedChanges_ = 0;
 };
