@@ -2,6 +2,7 @@
 
 #include "app/stuntline/Autopilot.h"
 #include "app/stuntline/BackKey.h"
+#include "app/stuntline/MenuAutopilot.h"
 #include "app/stuntline/MenuRideLog.h"
 #include "app/stuntline/MenuRideSelection.h"
 #include "app/stuntline/MotorcycleAutopilot.h"
@@ -148,6 +149,7 @@ void GameRunner::installModules() {
         pilot.ridesAgain = options_.keepGoing;
         autopilot_ = &Autopilot::install(*runtime_, pilot);
         if (options_.flow == "panel") menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
+        MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
     }
     runtime_->addModule(std::make_unique<BackKey>());
     runtime_->module<EventSystem>();
