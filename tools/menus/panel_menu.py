@@ -86,11 +86,12 @@ def bike_menu():
 def level_grid(mode):
     prefix, suffix = f"M{mode}", "" if mode == 1 else "1"
     path = f"Canvas/LevelSelection{mode}"
+    # Every level button starts closed; the menu's start opens those the mode's progress has reached.
     cells = []
     for n in range(1, 11):
         col, row = (n - 1) % 5, (n - 1) // 5
         cells.append(button(f"{prefix}Level_{n}", str(n), (-400 + col * 200, 110 - row * 200), (150, 150),
-                            "#2F80ED", [call(GM, "levelSelection", n)], font=44, children=[
+                            "#2F80ED", [call(GM, "levelSelection", n)], font=44, interactable=False, children=[
             ui(f"{prefix}Lock_{n}", (0, 0), (150, 150), [{"type": "Image", "color": "#000000C0",
                                                           "raycastTarget": False}],
                [label("Icon", "LOCKED", (0, 0), (150, 40), 22, "#BBBBBB")]),

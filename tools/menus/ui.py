@@ -47,9 +47,10 @@ def bar(name, fill, pos, size, color="#4CD964", back="#00000080"):
 
 
 def button(name, caption, pos, size=(220, 64), color="#2F80ED", calls=(), kiv=None, active=True,
-           font=28, children=(), anchor=(0.5, 0.5)):
+           font=28, children=(), anchor=(0.5, 0.5), interactable=True):
     """A tappable button; `calls` are its scene-bound clicks, `kiv` the fields of its framework button."""
-    components = [image(color), {"type": "Button", **({"onClick": list(calls)} if calls else {})}]
+    state = {} if interactable else {"interactable": False}
+    components = [image(color), {"type": "Button", **state, **({"onClick": list(calls)} if calls else {})}]
     if kiv is not None:
         components.append({"type": "KivButton", **kiv})
     kids = [label("Label", caption, (0, 0), size, font)] if caption else []
