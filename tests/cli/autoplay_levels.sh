@@ -13,21 +13,23 @@ for world in Airport Forest Water; do
   for n in $(seq 1 20); do levels+=("${world}Level_$n"); done
 done
 export game data
-printf '%s\n' "${levels[@]}" | xargs -P "$(nproc)" -I{} sh -c \
-  '"$game" --flow framework --scene {} --headless --autoplay --data-dir "$data/{}" --report "$data/{}.json" \
-     > "$data/{}.log" 2>&1'
+printf '%s\n' "${levels[@]}" | xargs -P "$(nproc)" -n 1 sh -c \
+  '"$game" --flow framework --scene "$1" --headless --autoplay --data-dir "$data/$1" --report "$data/$1.json" \
+     > "$data/$1.log" 2>&1' ride
 field() { grep -Eo "\"$1\": *[^,}]*" "$2" | head -n 1 | sed -E 's/.*: *"?([^"]*)"?/\1/'; }
 failed=0
-printf '%-16s %-9s %9s %7s %8s\n' level outcome time score respawns
+printf '%-16s %-9s %9s %6s %9s\n' level outcome time/s score respawns
 for level in "${levels[@]}"; do
   report="$data/$level.json"
   outcome=none time=- score=- respawns=-
   if [ -s "$report" ]; then
     outcome=$(field outcome "$report")
-    time=$(field race_time "$report") score=$(field race_score "$report") respawns=$(field respawns "$report")
+    time=$(printf '%.3f' "$(field race_time "$report")") score=$(printf '%.0f' "$(field race_score "$report")")
+    respawns=$(field respawns "$report")
   fi
-  printf '%-16s %-9s %9s %7s %8s\n' "$level" "${outcome:-none}" "$time" "$score" "$respawns"
+  printf '%-16s %-9s %9s %6s %9s\n' "$level" "${outcome:-none}" "$time" "$score" "$respawns"
   [ "$outcome" = complete ] || failed=$((failed + 1))
+  [ -s "$report" ] || tail -n 3 "$data/$level.log" | sed 's/^/    /'
 done
 echo "$failed of ${#levels[@]} rides not complete"
 [ "$failed" -eq 0 ]

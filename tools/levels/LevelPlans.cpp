@@ -11,6 +11,7 @@ using Kind = Sections::Kind;
 
 constexpr float startRun = 44.0f;
 constexpr float finishRunOut = 40.0f;
+constexpr float landing = 10.0f;  // flat ground after each section
 
 struct Introduced {
     Kind kind;
@@ -62,8 +63,10 @@ LevelPlans::Level LevelPlans::generated(Scenery::World world, int n) {
     t.flat(startRun);
     for (size_t i = 0; i < order.size(); ++i) {
         Sections::draw(t, order[i], difficulty);
-        t.flat(28.0f - 10.0f * difficulty);
+        t.flat(landing);
+        // Past the landing, so a bike put back here has the whole run-up to the next section.
         if (i % 2 == 1 && i + 1 < order.size()) t.checkpoint();
+        t.flat(18.0f - 6.0f * difficulty);
     }
     t.finish(finishRunOut);
     return {name(world) + "Level_" + std::to_string(n), t, sky(world), world};
