@@ -67,7 +67,7 @@ void PhysicsWorld::fixedStep(float step) {
 }
 
 void PhysicsWorld::syncForQuery() {
-    if (changed_ || syncedFrame_ != Time::frameCount()) syncStructure();
+    if (changed_ || syncedChanges_ != SceneChanges::count()) syncStructure();
 }
 
 void PhysicsWorld::syncStructure() {
@@ -76,7 +76,6 @@ void PhysicsWorld::syncStructure() {
     const bool bodyRebuilds = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->isDirty(); });
     if (changed_ || bodyRebuilds || changes != syncedChanges_) syncColliders();
     changed_ = false;
-    syncedFrame_ = Time::frameCount();
     syncedChanges_ = changes;
     for (auto& b : bodies_) {
         if (b->isDirty()) {

@@ -49,7 +49,7 @@ private:
 
     void syncStructure();
     void syncColliders();
-    // Queries see the scene synced at most once a frame, and again after components come or go.
+    // Queries see the scene as it is: synced again after anything moved, changed shape, came or went.
     void syncForQuery();
     void syncJoints();
     void detachJointsOf(const BodyProxy& body);
@@ -69,6 +69,5 @@ private:
     std::vector<std::unique_ptr<JointProxy>> joints_;
     std::vector<WheelCollider*> wheels_;
     bool changed_ = true;
-    int syncedFrame_ = -1;
     std::uint64_t syncedChanges_ = 0;
 };

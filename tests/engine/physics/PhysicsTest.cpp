@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/LayerMask.h"
 #include "engine/physics/Collider.h"
 #include "tests/engine/physics/PhysicsScene.h"
 #include "tests/support/TestRuntime.h"
@@ -68,4 +69,28 @@ TEST(Physics, RaycastReportsTheBodyOfAChildColliderAndStopsAtItsLength) {
     EXPECT_EQ(hit.transform, &row.bodyObject->transform());
     EXPECT_FALSE(Physics::raycast(Vector3(0.0f), Vectors::right, 10.9f));
     EXPECT_EQ(Physics::raycastAll(Vector3(0.0f), Vectors::right, 100.0f, Physics::AllLayers).size(), 2u);
+}
+
+// The world stands still between queries until something in it moves, grows or changes layer.
+TEST(Physics, RaycastsSeeWhatMovedReshapedOrChangedLayerSinceTheLastStep) {
+    TestRuntime rt;
+    GameObject* wall = PhysicsScene::box("Wall", {5.0f, 0.0f, 0.0f}, Vector3(1.0f));
+    rt.stepFrames(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(0.0f), Vectors::right, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    wall->transform().setPosition({8.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(Physics::raycast(Vector3(0.0f), Vectors::right, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f) << "a move shows in the same frame";
+
+    rt.stepFrames(1);
+    wall->getComponent<BoxCollider>()->setSize({3.0f, 1.0f, 1.0f});
+    ASSERT_TRUE(Physics::raycast(Vector3(0.0f), Vectors::right, hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f) << "so does a new size";
+
+    rt.stepFrames(1);
+    wall->setLayer(LayerMask::nameToLayer("Water"));
+    EXPECT_FALSE(Physics::raycast(Vector3(0.0f), Vectors::right, 100.0f, LayerMask::getMask({"Default"})))
+        << "and a new layer";
 }
