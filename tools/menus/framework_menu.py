@@ -34,7 +34,7 @@ def slide(path, out_x, seconds=0.35, ease="EaseOutBack"):
             "OutX": out_x, "OutY": 0, "ease": ease, "timetoFinishTween": seconds}
 
 
-def panel(name, children, components=(), active=False, color="#14283CE0", out_x=16, path=None):
+def panel(name, children, components=(), active=False, color="#14283C", out_x=16, path=None):
     path = path or f"Canvas/{name}"
     background = [{"type": "Image", "color": color}] if color else []
     return ui(name, (0, 0), (1280, 720), [*background, *components, slide(path, out_x)], children, active)
@@ -162,7 +162,7 @@ def level_button(menu, prefix):
                                          {"type": "KivButton"}]),
         label("Count", "1", (0, 15), (160, 80), 56),
         ui("Lock", (0, 0), (160, 160), [{"type": "Image", "color": "#000000C0", "raycastTarget": False}],
-           [label("Icon", "LOCKED", (0, 0), (160, 40), 24, "#BBBBBB")]),
+           [label("Icon", "LOCKED", (0, -50), (160, 40), 20, "#BBBBBB")]),
         *stars,
     ])
 

@@ -23,7 +23,7 @@ def bike_model(index, name, color):
 
 
 def rider_model(name, x, shirt):
-    return group(name, (x, -1.3, 8), children=[
+    return group(name, (x, -1.3, 9), children=[
         shape("Legs", "Cube", (0.2, 0.2, 0.3), (0, 0.5, 0), (0.45, 1.0, 0.3)),
         shape("Shirt", "Cube", shirt, (0, 1.35, 0), (0.6, 0.8, 0.35)),
         shape("Helmet", "Sphere", (0.9, 0.9, 0.9), (0, 2.0, 0), (0.5, 0.5, 0.5)),
@@ -33,7 +33,7 @@ def rider_model(name, x, shirt):
 def outfit_cards(prefix, outfits, method, y):
     cards = []
     for i, (title, color) in enumerate(outfits, start=1):
-        x = -330 + (i - 1) * 150
+        x = -225 + (i - 1) * 150
         cards.append(ui(f"{prefix}Outfit_{i}", (x, y), (136, 120), [{"type": "Image", "color": color}], [
             label("Name", title, (0, 38), (136, 30), 20),
             button(f"{prefix}Use_{i}", "Use", (0, -28), (110, 44), "#1B1B1B", [call(GM, method, i)],
@@ -61,13 +61,13 @@ def bike_menu():
     path = "Canvas/BikeMenu"
     return ui("BikeMenu", (0, 0), (1280, 720), active=False, children=[
         label("Header", "CHOOSE YOUR RIDER AND BIKE", (0, 320), (900, 60), 36),
-        ui("Panel", (-360, 0), (520, 560), [{"type": "Image", "color": "#10203090"}], [
-            label("MaleTitle", "MALE", (-40, 235), (400, 40), 26),
+        ui("Panel", (-300, -10), (640, 560), [{"type": "Image", "color": "#10203090"}], [
+            label("MaleTitle", "MALE", (0, 235), (400, 40), 26),
             *outfit_cards("Male", MALE_OUTFITS, "riderSelectionMale", 150),
-            label("FemaleTitle", "FEMALE", (-40, 45), (400, 40), 26),
+            label("FemaleTitle", "FEMALE", (0, 45), (400, 40), 26),
             *outfit_cards("Female", FEMALE_OUTFITS, "riderSelectionFeMale", -40),
         ]),
-        ui("Carousel", (370, -40), (440, 560), children=[
+        ui("Carousel", (400, -40), (440, 560), children=[
             *stat_panels(),
             button("BikePrev", "<", (-190, 170), (70, 70), "#333333", [call(GM, "Prev")]),
             button("BikeNext", ">", (190, 170), (70, 70), "#333333", [call(GM, "Next")]),
@@ -94,7 +94,7 @@ def level_grid(mode):
                             "#2F80ED", [call(GM, "levelSelection", n)], font=44, interactable=False, children=[
             ui(f"{prefix}Lock_{n}", (0, 0), (150, 150), [{"type": "Image", "color": "#000000C0",
                                                           "raycastTarget": False}],
-               [label("Icon", "LOCKED", (0, 0), (150, 40), 22, "#BBBBBB")]),
+               [label("Icon", "LOCKED", (0, -50), (150, 40), 20, "#BBBBBB")]),
             button(f"{prefix}Skip_{n}", "SKIP", (0, -95), (120, 40), "#E0A030",
                    [call(GM, "skipLevel", n)], active=False, font=20),
         ]))
@@ -227,8 +227,8 @@ def build():
             shape("Floor", "Cylinder", (0.25, 0.3, 0.38), (0, -1.25, 6), (5, 0.05, 5)),
             group("BikeSpot", (0, -1.1, 6)), group("RiderSpot", (-3, -1.3, 8)),
             *[bike_model(i, name, color) for i, (name, color, _) in enumerate(BIKES)],
-            rider_model("MaleRider", -3.2, (0.84, 0.27, 0.25)),
-            rider_model("FemaleRider", 3.2, (0.88, 0.34, 0.63)),
+            rider_model("MaleRider", 0.2, (0.84, 0.27, 0.25)),
+            rider_model("FemaleRider", 1.5, (0.88, 0.34, 0.63)),
         ]),
         canvas("Canvas", [
             main_menu(), bike_menu(), mode_menu(), grid1, grid2, rate, exit_panel(),
