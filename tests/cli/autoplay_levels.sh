@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # autoplay_levels.sh GAME DATA_DIR: lets the autopilot ride every framework level, one process each and
-# several at once, prints a table of the rides and fails unless every ride ends "complete".
+# several at once, prints a table of the rides and fails unless every ride ends "complete" and every
+# process exits cleanly.
 set -u
-if [ $# -ne 2 ] || [ "$1" = "--help" ]; then
-  echo "usage: autoplay_levels.sh GAME DATA_DIR (GAME: the stuntline executable)" >&2
+usage="usage: autoplay_levels.sh GAME DATA_DIR (GAME: the stuntline executable; DATA_DIR is emptied first)"
+if [ "${1:-}" = "--help" ]; then
+  echo "$usage"
+  exit 0
+fi
+if [ $# -ne 2 ]; then
+  echo "$usage" >&2
   exit 2
 fi
 game=$1 data=$2
@@ -15,10 +21,11 @@ done
 export game data
 printf '%s\n' "${levels[@]}" | xargs -P "$(nproc)" -n 1 sh -c \
   '"$game" --flow framework --scene "$1" --headless --autoplay --data-dir "$data/$1" --report "$data/$1.json" \
-     > "$data/$1.log" 2>&1' ride
+     > "$data/$1.log" 2>&1; echo $? > "$data/$1.exit"' ride
 field() { grep -Eo "\"$1\": *[^,}]*" "$2" | head -n 1 | sed -E 's/.*: *"?([^"]*)"?/\1/'; }
+row() { printf '%-16s %-9s %9s %6s %9s %5s\n' "$@"; }
 failed=0
-printf '%-16s %-9s %9s %6s %9s\n' level outcome time/s score respawns
+row level outcome time/s score respawns exit
 for level in "${levels[@]}"; do
   report="$data/$level.json"
   outcome=none time=- score=- respawns=-
@@ -27,9 +34,12 @@ for level in "${levels[@]}"; do
     time=$(printf '%.3f' "$(field race_time "$report")") score=$(printf '%.0f' "$(field race_score "$report")")
     respawns=$(field respawns "$report")
   fi
-  printf '%-16s %-9s %9s %6s %9s\n' "$level" "${outcome:-none}" "$time" "$score" "$respawns"
-  [ "$outcome" = complete ] || failed=$((failed + 1))
-  [ -s "$report" ] || tail -n 3 "$data/$level.log" | sed 's/^/    /'
+  code=$(cat "$data/$level.exit" 2>/dev/null)
+  row "$level" "${outcome:-none}" "$time" "$score" "$respawns" "${code:--}"
+  if [ "$outcome" != complete ] || [ "$code" != 0 ]; then
+    failed=$((failed + 1))
+    tail -n 3 "$data/$level.log" | sed 's/^/    /'
+  fi
 done
-echo "$failed of ${#levels[@]} rides not complete"
+echo "$failed of ${#levels[@]} rides not complete or not cleanly ended"
 [ "$failed" -eq 0 ]
