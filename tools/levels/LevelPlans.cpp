@@ -3,6 +3,7 @@
 #include "tools/levels/Sections.h"
 #include "tools/levels/Variation.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -12,6 +13,8 @@ using Kind = Sections::Kind;
 constexpr float startRun = 44.0f;
 constexpr float finishRunOut = 40.0f;
 constexpr float landing = 10.0f;  // flat ground after each section
+constexpr float easyRunUp = 18.0f;  // then the run-up to the next, shorter as the levels get harder
+constexpr float hardRunUp = 12.0f;
 
 struct Introduced {
     Kind kind;
@@ -66,25 +69,27 @@ LevelPlans::Level LevelPlans::generated(Scenery::World world, int n) {
         t.flat(landing);
         // Past the landing, so a bike put back here has the whole run-up to the next section.
         if (i % 2 == 1 && i + 1 < order.size()) t.checkpoint();
-        t.flat(18.0f - 6.0f * difficulty);
+        t.flat(easyRunUp + (hardRunUp - easyRunUp) * difficulty);
     }
     t.finish(finishRunOut);
     return {name(world) + "Level_" + std::to_string(n), t, sky(world), world};
 }
 
-// Rounds of every section the world has by level n, each round shuffled, so no kind is left out for long.
+// One section more than the level before, in rounds of every section the world has by level n, each
+// round shuffled, so no kind is left out for long.
 std::vector<Kind> LevelPlans::sectionOrder(Scenery::World world, int n) {
     std::vector<Kind> kinds;
     for (const Introduced& k : repertoire(world))
         if (k.level <= n) kinds.push_back(k.kind);
+    const auto count = static_cast<size_t>(firstSections(world) + n - 1);
     Variation vary(static_cast<std::uint32_t>(n * 7919 + static_cast<int>(world)));
     std::vector<Kind> order;
-    while (order.size() < static_cast<size_t>(firstSections(world) + n - 1)) {
+    while (order.size() < count) {
         std::vector<Kind> round = kinds;
         for (size_t i = round.size(); i > 1; --i) std::swap(round[i - 1], round[static_cast<size_t>(vary.next() * i)]);
         order.insert(order.end(), round.begin(), round.end());
     }
-    order.resize(static_cast<size_t>(firstSections(world) + n - 1));
+    order.resize(count);
     return order;
 }
 
