@@ -25,10 +25,25 @@ void Camera::reflect(Reflect<Camera>& r) {
 
 STUNTLINE_COMPONENT(Camera);
 
+namespace {
+
+// Every camera there is, in creation order: games ask for the main one every frame, and a scene holds few
+// cameras among thousands of objects.
+std::vector<Camera*>& cameraRegistry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() { cameraRegistry().push_back(this); }
+
+Camera::~Camera() { std::erase(cameraRegistry(), this); }
+
 Camera* Camera::main() {
-    for (GameObject* object : GameObject::findGameObjectsWithTag("MainCamera"))
-        for (Camera* camera : object->getComponents<Camera>())
-            if (camera->isAlive()) return camera;
+    for (Camera* camera : cameraRegistry())
+        if (camera->isAlive() && camera->gameObject().tag() == "MainCamera" && camera->gameObject().activeInHierarchy())
+            return camera;
     return nullptr;
 }
 

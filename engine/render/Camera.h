@@ -24,6 +24,8 @@ struct Ray {
 // channel either way.
 class Camera : public Behaviour {
 public:
+    Camera();
+    ~Camera() override;
     static void reflect(Reflect<Camera>& r);
 
     // The first alive camera on an object tagged "MainCamera", or null.
