@@ -52,7 +52,9 @@ def button(name, caption, pos, size=(220, 64), color="#2F80ED", calls=(), kiv=No
     state = {} if interactable else {"interactable": False}
     components = [image(color), {"type": "Button", **state, **({"onClick": list(calls)} if calls else {})}]
     if kiv is not None:
-        components.append({"type": "KivButton", **kiv})
+        # The framework button acts on the release, before the click: a panel it hides would swallow the click.
+        delay = {"DelayInAction": 0.05} if calls and kiv else {}
+        components.append({"type": "KivButton", **kiv, **delay})
     kids = [label("Label", caption, (0, 0), size, font)] if caption else []
     return ui(name, pos, size, components, [*kids, *children], active, anchor)
 
