@@ -86,30 +86,31 @@ def main_menu():
 
 
 def player_selection():
+    """The selection screen and its two pop-ups, which stay up while the screen slides away."""
     path = "Canvas/PlayerSelection"
     info = f"{path}/InfoPanel"
     entries = [{"playerObject": f"Characters/Character_{i}", "price": price, "percentage": stats, "info": texts}
                for i, (_, price, _, stats, texts) in enumerate(CHARACTERS)]
     menu = {"type": "PlayerSelectionMenu", "AllPlayers": entries, "priceText": f"{info}/Price#Text",
-            "popUpPriceText": f"{path}/PurchacePopUp/Question#Text",
+            "popUpPriceText": "Canvas/PurchacePopUp/Question#Text",
             "selectButtonText": f"{info}/SelectionMenu/Select/Label#Text",
             "infoTexts": [f"{info}/Info0#Text", f"{info}/Info1#Text"],
             "FillImages": [f"{info}/{stat}Bar/Fill#Image" for stat in STATS],
             "MainMenu": "Canvas/MainMenuPanel", "SelectionMenu": f"{info}/SelectionMenu",
-            "PurchacePopUp": f"{path}/PurchacePopUp", "InsufficientFundPopUp": f"{path}/InsufficientFundPopUp",
+            "PurchacePopUp": "Canvas/PurchacePopUp", "InsufficientFundPopUp": "Canvas/InsufficientFundPopUp",
             "LevelSelect": "Canvas/LevelSelection", "WatchVideoObj": "Canvas/FreeCurrency"}
     stats = []
     for k, stat in enumerate(STATS):
         stats.append(label(f"{stat}Label", stat, (-110, 40 - k * 44), (120, 32), 20))
         stats.append(bar(f"{stat}Bar", 0.5, (60, 40 - k * 44), (200, 18)))
     popup = ui("PurchacePopUp", (0, 0), (640, 300), [{"type": "Image", "color": "#1E3A5A"},
-                                                   slide(f"{path}/PurchacePopUp", 0, 0.3, "EaseOutQuad")], [
+                                                   slide("Canvas/PurchacePopUp", 12, 0.3, "EaseOutQuad")], [
         label("Question", "", (0, 60), (600, 60), 26),
         button("PYes", "YES", (-130, -60), (200, 60), "#27AE60", kiv=kiv()),
         button("PNo", "NO", (130, -60), (200, 60), "#E8532F", kiv=kiv()),
     ], active=False)
     short = ui("InsufficientFundPopUp", (0, 0), (640, 300), [{"type": "Image", "color": "#5A1E1E"},
-                                                           slide(f"{path}/InsufficientFundPopUp", 0, 0.3,
+                                                           slide("Canvas/InsufficientFundPopUp", 12, 0.3,
                                                                  "EaseOutQuad")], [
         label("Message", "NOT ENOUGH COINS", (0, 60), (600, 60), 30),
         button("backToplayerMenu", "OK", (0, -60), (200, 60), "#555555", kiv=kiv()),
@@ -133,8 +134,7 @@ def player_selection():
             ]),
         ]),
         back("PlayerSelectionBack"),
-        popup, short,
-    ], active=False)
+    ], active=False), [popup, short]
 
 
 def world_menu():
@@ -207,7 +207,7 @@ def upgrade_row(index, row, buy, title, prices, fills):
     path = f"Canvas/Store/{row}"
     handler = {"type": "StoreUpgradeHandler", "purchaseCurrency": prices, "ProgressFillAmount": fills,
                "ProgressFill": f"{path}/Progress/Fill#Image", "CurrentUpgradeCurrency": f"{path}/Price#Text",
-               "BuyButtonName": buy, "NoCurrenPopUp": "Canvas/Store/InsufficientPopUp",
+               "BuyButtonName": buy, "NoCurrenPopUp": "Canvas/InsufficientPopUp",
                "OnCompleteDisableObject": f"{path}/{buy}", "onCompleteStringText": f"{path}/Status#Text",
                "stringToWriteOnComplete": "MAXED"}
     return ui(row, (0, 130 - index * 130), (1000, 110), [{"type": "Image", "color": "#10203090"}, handler], [
@@ -220,17 +220,18 @@ def upgrade_row(index, row, buy, title, prices, fills):
 
 
 def store():
+    """The upgrade rows and the short-of-coins pop-up, which stays up while the store slides away."""
     popup = ui("InsufficientPopUp", (0, 0), (640, 300), [{"type": "Image", "color": "#5A1E1E"},
-                                                       slide("Canvas/Store/InsufficientPopUp", 0, 0.3,
+                                                       slide("Canvas/InsufficientPopUp", 12, 0.3,
                                                              "EaseOutQuad")], [
         label("Message", "NOT ENOUGH COINS", (0, 60), (600, 60), 30),
         button("ok", "OK", (0, -60), (200, 60), "#555555", kiv=kiv()),
     ], active=False)
     script = {"type": "StoreMenuScript", "Mainmenu": "Canvas/MainMenuPanel",
-              "NoCurrenPopUp": "Canvas/Store/InsufficientPopUp", "StoreObj": "Canvas/Store"}
+              "NoCurrenPopUp": "Canvas/InsufficientPopUp", "StoreObj": "Canvas/Store"}
     rows = [upgrade_row(i, *entry) for i, entry in enumerate(UPGRADES)]
-    return panel("Store", [label("Header", "UPGRADES", (0, 290), (900, 60), 44), *rows, back("StoreBack"), popup],
-                 [script])
+    return panel("Store", [label("Header", "UPGRADES", (0, 290), (900, 60), 44), *rows, back("StoreBack")],
+                 [script]), popup
 
 
 def credits():
@@ -288,13 +289,13 @@ def tween_holder():
 
     entries = [("MainMenu", tweens("Canvas/MainMenuPanel")),
                ("PlayerSelection", tweens("Canvas/PlayerSelection")),
-               ("PlayerSelectBuy", tweens("Canvas/PlayerSelection/PurchacePopUp")),
-               ("PlayerSelectInfficient", tweens("Canvas/PlayerSelection/InsufficientFundPopUp")),
+               ("PlayerSelectBuy", tweens("Canvas/PurchacePopUp")),
+               ("PlayerSelectInfficient", tweens("Canvas/InsufficientFundPopUp")),
                ("CreditMenu", tweens("Canvas/CreditMenu")), ("ExitMenu", tweens("Canvas/ExitMenu")),
                ("Store", tweens("Canvas/Store")), ("FreeCurrency", tweens("Canvas/FreeCurrency")),
                ("TotalCurrency", tweens("Canvas/TotalCurrency")), ("LevelSelection", tweens("Canvas/LevelSelection")),
                ("ControllerSelection", tweens("Canvas/ControllerSelection")), ("Loading", tweens("Canvas/Loading")),
-               ("InsufficientPopUp", tweens("Canvas/Store/InsufficientPopUp"))]
+               ("InsufficientPopUp", tweens("Canvas/InsufficientPopUp"))]
     entries += [(tween, tweens(f"Canvas/{menu}")) for _, menu, tween, *_ in WORLDS]
     return {"name": "Menus", "components": [
         {"type": "MenusTweenHolder", "MenuTweens": [{"MenuName": n, "tweens": t} for n, t in entries]},
@@ -311,6 +312,8 @@ def sounds():
 
 
 def build():
+    selection, selection_popups = player_selection()
+    store_panel, store_popup = store()
     levels = [level_menu(name, menu, back_name, prefix, title) for name, menu, _, back_name, prefix, title, _ in WORLDS]
     objects = [
         camera((0, 0.3, -3), (3, 0, 0), (0.16, 0.22, 0.34, 1)),
@@ -324,8 +327,9 @@ def build():
         ]),
         group("Characters", children=[character_model(i, color) for i, (_, _, color, _, _) in enumerate(CHARACTERS)]),
         canvas("Canvas", [
-            main_menu(), player_selection(), world_menu(), *levels, video_unlock(), controller_selection(),
-            store(), credits(), exit_menu(), free_coins(), total_currency(), loading(),
+            main_menu(), selection, world_menu(), *levels, video_unlock(), controller_selection(),
+            store_panel, credits(), exit_menu(), free_coins(), *selection_popups, store_popup, total_currency(),
+            loading(),
         ]),
     ]
     header = ["The framework flow's main menu and every screen before a level: characters, the four worlds",
