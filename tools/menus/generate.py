@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the two "MainMenu" scenes and the house-ad placeholder scenes into an assets folder."""
+"""Writes the two "MainMenu" scenes (the panel flow's and the framework flow's) into an assets folder."""
 
 import argparse
 import pathlib
