@@ -149,7 +149,7 @@ void GameRunner::installModules() {
         pilot.ridesAgain = options_.keepGoing;
         autopilot_ = &Autopilot::install(*runtime_, pilot);
         if (options_.flow == "panel") menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
-        MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
+        menuAutopilot_ = &MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
     }
     runtime_->addModule(std::make_unique<BackKey>());
     runtime_->module<EventSystem>();
@@ -209,6 +209,8 @@ void GameRunner::frame() {
 
 bool GameRunner::shouldStop() const {
     if (Application::isQuitRequested()) return true;
+    // A menu the autopilot cannot get through leads to no ride: there is nothing to wait for.
+    if (menuAutopilot_ && menuAutopilot_->gaveUp()) return true;
     if (options_.frames) return framesRun_ >= *options_.frames;
     const double now = Time::unscaledTime();
     if (options_.seconds && now >= *options_.seconds - 1e-9) return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 class Autopilot;
+class MenuAutopilot;
 class MenuRideLog;
 class MotorcycleAutopilot;
 class RideLog;
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<RunReport> report_;
     Autopilot* autopilot_ = nullptr;
     MotorcycleAutopilot* menuPilot_ = nullptr;
+    MenuAutopilot* menuAutopilot_ = nullptr;
     bool windowed_ = false;
     int framesRun_ = 0;
 };
