@@ -139,9 +139,8 @@ def player_selection():
 
 def world_menu():
     path = "Canvas/LevelSelection"
-    select = {"type": "MainLevelSelect", **{menu_field: f"Canvas/{menu}" for menu_field, menu in
-                                            [("AirportMenu", "AirportMenu"), ("JungleMenu", "JungleMenu"),
-                                             ("WaterLevels", "WaterLevels"), ("SkyLevels", "SkyLevels")]},
+    # The world menu's fields are named like the level menu objects they point at.
+    select = {"type": "MainLevelSelect", **{menu: f"Canvas/{menu}" for _, menu, *_ in WORLDS},
               "PlayerSelection": "Canvas/PlayerSelection"}
     buttons = []
     for i, (name, _, _, _, _, title, color) in enumerate(WORLDS):

@@ -10,7 +10,7 @@ BIKES = [("Scout", (0.85, 0.2, 0.2), [0.4, 0.5, 0.3]), ("Falcon", (0.2, 0.5, 0.9
 STATS = ["Speed", "Grip", "Boost"]
 
 
-def bike_model(index, name, color):
+def bike_model(index, color):
     """A showroom bike: frame, seat and two wheels, one per carousel position."""
     wheel = dict(primitive="Cylinder", color=(0.1, 0.1, 0.1), scale=(0.9, 0.15, 0.9), rotation=(90, 0, 0))
     return group(f"Bike_{index}", (0, -1.1, 6), active=index == 0, rotation=(0, 20, 0), children=[
@@ -226,7 +226,7 @@ def build():
         group("Showroom", children=[
             shape("Floor", "Cylinder", (0.25, 0.3, 0.38), (0, -1.25, 6), (5, 0.05, 5)),
             group("BikeSpot", (0, -1.1, 6)), group("RiderSpot", (-3, -1.3, 8)),
-            *[bike_model(i, name, color) for i, (name, color, _) in enumerate(BIKES)],
+            *[bike_model(i, color) for i, (_, color, _) in enumerate(BIKES)],
             rider_model("MaleRider", 0.2, (0.84, 0.27, 0.25)),
             rider_model("FemaleRider", 1.5, (0.88, 0.34, 0.63)),
         ]),
