@@ -155,20 +155,24 @@ def level_button(menu, prefix):
     base = f"Canvas/{menu}/Grid/{prefix}_1"
     unlocker = {"type": "LevelUnLocker", "lockButton": f"{base}/Lock", "levelCount": f"{base}/Count#Text",
                 "buttonImage": f"{base}/Image#Image", "Stars": [f"{base}/Star{k}" for k in range(1, 4)]}
-    stars = [picture(f"Star{k}", "#FFD633", (-40 + (k - 1) * 40, -50), (30, 30), active=False) for k in range(1, 4)]
-    return ui(f"{prefix}_1", (0, 20), (160, 160), [unlocker], [
-        ui("Image", (0, 0), (160, 160), [{"type": "Image", "color": "#2F80ED"}, {"type": "Button"},
-                                         {"type": "KivButton"}]),
-        label("Count", "1", (0, 15), (160, 80), 56),
-        ui("Lock", (0, 0), (160, 160), [{"type": "Image", "color": "#000000C0", "raycastTarget": False}],
-           [label("Icon", "LOCKED", (0, -50), (160, 40), 20, "#BBBBBB")]),
+    stars = [picture(f"Star{k}", "#FFD633", (-24 + (k - 1) * 24, -30), (18, 18), active=False) for k in range(1, 4)]
+    # The grid gives every button its cell; the parts are drawn for a cell of 90 x 90.
+    return ui(f"{prefix}_1", (0, 0), (90, 90), [unlocker], [
+        ui("Image", (0, 0), (90, 90), [{"type": "Image", "color": "#2F80ED"}, {"type": "Button"},
+                                       {"type": "KivButton"}]),
+        label("Count", "1", (0, 10), (90, 50), 40),
+        ui("Lock", (0, 0), (90, 90), [{"type": "Image", "color": "#000000C0", "raycastTarget": False}],
+           [label("Icon", "LOCKED", (0, -28), (90, 20), 13, "#BBBBBB")]),
         *stars,
     ])
 
 
 def level_menu(name, menu, back_name, prefix, title):
-    grid = ui("Grid", (0, 0), (1000, 420), [{"type": "LevelButtonCreator", "FirstButton": f"Canvas/{menu}/Grid/{prefix}_1",
-                                           "ObjToCreateCount": 20}], [level_button(menu, prefix)])
+    grid = ui("Grid", (0, 0), (1000, 420), [
+        {"type": "GridLayoutGroup", "cellSize": [90, 90], "spacing": [10, 20], "constraint": "FixedColumnCount",
+         "constraintCount": 10, "childAlignment": "MiddleCenter"},
+        {"type": "LevelButtonCreator", "FirstButton": f"Canvas/{menu}/Grid/{prefix}_1", "ObjToCreateCount": 20},
+    ], [level_button(menu, prefix)])
     extras = []
     if name == "Airport":
         extras.append(button("VideoUnlock", "UNLOCK WITH VIDEO", (420, -320), (320, 56), "#E0A030",
