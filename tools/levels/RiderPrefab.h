@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/levels/SceneNode.h"
+#include "tools/common/SceneNode.h"
 
 #include <array>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/levels/SceneNode.h"
+#include "tools/common/SceneNode.h"
 
 // The small prefabs every level shares: the checkpoint trigger and the sound service.
 class ServicePrefabs {

@@ -12,35 +12,35 @@ constexpr float introSeconds = 2.5f;
 
 YAML::Node sequence() { return YAML::Node(YAML::NodeType::Sequence); }
 
-SceneObject mainCamera() {
-    SceneObject cam("Main Camera");
-    YAML::Node camera = SceneObject::component("Camera");
+SceneNode mainCamera() {
+    SceneNode cam("Main Camera");
+    YAML::Node camera = SceneNode::component("Camera");
     camera["fieldOfView"] = 55;
     camera["farClipPlane"] = 400;
     camera["clearFlags"] = "SolidColor";
-    camera["backgroundColor"] = SceneObject::list({0.55f, 0.72f, 0.9f});
-    YAML::Node follow = SceneObject::component("CameraController");
+    camera["backgroundColor"] = SceneNode::list({0.55f, 0.72f, 0.9f});
+    YAML::Node follow = SceneNode::component("CameraController");
     follow["HeightToStop"] = "-4";
     // The wide view shows the hazard ahead; the tracks switch to the near one where it helps.
     follow["changeOffset"] = true;
-    cam.tag("MainCamera").at(-1.85f, 2.0f, -6.0f).add(camera).add(follow).add(SceneObject::component("AudioListener"));
+    cam.tag("MainCamera").at(-1.85f, 2.0f, -6.0f).add(camera).add(follow).add(SceneNode::component("AudioListener"));
     return cam;
 }
 
 // The intro shot looks over the start from afar, then hands over to the ride.
-SceneObject introCamera() {
-    SceneObject cam("IntroCamera");
-    YAML::Node camera = SceneObject::component("Camera");
+SceneNode introCamera() {
+    SceneNode cam("IntroCamera");
+    YAML::Node camera = SceneNode::component("Camera");
     camera["fieldOfView"] = 50;
     camera["farClipPlane"] = 400;
     camera["depth"] = 1;
     camera["clearFlags"] = "SolidColor";
-    camera["backgroundColor"] = SceneObject::list({0.55f, 0.72f, 0.9f});
-    YAML::Node action = SceneObject::component("KivAction");
+    camera["backgroundColor"] = SceneNode::list({0.55f, 0.72f, 0.9f});
+    YAML::Node action = SceneNode::component("KivAction");
     action["SelectionState"] = "OnEnable";
     action["SelectionActionType"] = 1;  // scene callbacks
-    action["DelayInAction"] = SceneObject::number(introSeconds);
-    action["actions"].push_back(SceneObject::call("GamePlayManager", "startGame"));
+    action["DelayInAction"] = SceneNode::number(introSeconds);
+    action["actions"].push_back(SceneNode::call("GamePlayManager", "startGame"));
     cam.at(14.0f, 6.0f, -22.0f).rotated(10.0f, -20.0f, 0.0f).add(camera).add(action);
     return cam;
 }
@@ -51,9 +51,9 @@ YAML::Node textures(const std::string& stem, int count) {
     return list;
 }
 
-SceneObject rideController() {
-    SceneObject manager("GamePlayManager");
-    YAML::Node c = SceneObject::component("GamePlayManager");
+SceneNode rideController() {
+    SceneNode manager("GamePlayManager");
+    YAML::Node c = SceneNode::component("GamePlayManager");
     YAML::Node levels = sequence(), levels1 = sequence(), spawn = sequence(), spawn1 = sequence();
     for (int level = 1; level <= LevelPlans::levelsPerMode; ++level) {
         levels.push_back(LevelPlans::name(1, level));
@@ -63,8 +63,8 @@ SceneObject rideController() {
     }
     YAML::Node male = sequence(), female = sequence();
     for (int b = 0; b < MotorcycleTemplate::positions; ++b) {
-        male.push_back(SceneObject::prefab("panel/" + MotorcycleTemplate::name(true, b)));
-        female.push_back(SceneObject::prefab("panel/" + MotorcycleTemplate::name(false, b)));
+        male.push_back(SceneNode::prefab("panel/" + MotorcycleTemplate::name(true, b)));
+        female.push_back(SceneNode::prefab("panel/" + MotorcycleTemplate::name(false, b)));
     }
     c["levels"] = levels;
     c["levels1"] = levels1;
@@ -89,11 +89,11 @@ SceneObject rideController() {
     return manager;
 }
 
-SceneObject level(int mode, int number) {
+SceneNode level(int mode, int number) {
     const MenuTrack track = LevelPlans::build(mode, number);
-    SceneObject root(LevelPlans::name(mode, number));
+    SceneNode root(LevelPlans::name(mode, number));
     root.active(false);
-    for (const SceneObject& o : track.objects()) root.child(o);
+    for (const SceneNode& o : track.objects()) root.child(o);
     return root;
 }
 
@@ -105,7 +105,7 @@ YAML::Node MenuRideScene::build() {
     objects.push_back(mainCamera().node());
     objects.push_back(introCamera().node());
     objects.push_back(rideController().node());
-    objects.push_back(SceneObject("AdCallingHelper").add(SceneObject::component("AdCallingHelper")).node());
+    objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
     for (int mode = 1; mode <= LevelPlans::modes; ++mode)
         for (int number = 1; number <= LevelPlans::levelsPerMode; ++number) objects.push_back(level(mode, number).node());
     objects.push_back(RidePanels::build().node());

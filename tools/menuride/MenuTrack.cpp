@@ -25,7 +25,7 @@ YAML::Node refs(const std::vector<std::string>& paths) {
 }
 
 YAML::Node burst(const std::array<float, 3>& rgb, bool looping) {
-    YAML::Node p = SceneObject::component("ParticleSystem");
+    YAML::Node p = SceneNode::component("ParticleSystem");
     p["looping"] = looping;
     p["playOnAwake"] = true;
     p["startLifetime"] = looping ? "0.6" : "0.5";
@@ -33,7 +33,7 @@ YAML::Node burst(const std::array<float, 3>& rgb, bool looping) {
     p["startSize"] = "0.25";
     p["rateOverTime"] = looping ? "40" : "0";
     p["maxParticles"] = "60";
-    p["startColor"] = SceneObject::list({rgb[0], rgb[1], rgb[2], 1.0f});
+    p["startColor"] = SceneNode::list({rgb[0], rgb[1], rgb[2], 1.0f});
     return p;
 }
 
@@ -68,10 +68,10 @@ void MenuTrack::piece(float x1, float y1) {
 
 // Below a pit lies a fall zone: the rider's body touching it is a crash.
 void MenuTrack::pit(float x0, float x1, float edge, float depth) {
-    SceneObject zone("FallZone_" + std::to_string(++counter_));
+    SceneNode zone("FallZone_" + std::to_string(++counter_));
     zone.tag("FallDownCollider")
         .at((x0 + x1) * 0.5f, edge - depth - fallZoneHeight * 0.5f)
-        .add(SceneObject::box({x1 - x0 + 2.0f, fallZoneHeight, trackWidth * 2.0f}, true));
+        .add(SceneNode::box({x1 - x0 + 2.0f, fallZoneHeight, trackWidth * 2.0f}, true));
     hazards_.push_back(zone);
 }
 
@@ -93,20 +93,20 @@ void MenuTrack::flipJump(float kickerRise, float width) {
 void MenuTrack::bridge(int planks) {
     const float length = static_cast<float>(planks) * plankLength;
     pit(x_, x_ + length, y_, pitDepth + 2.0f);
-    SceneObject bridge("Bridge_" + std::to_string(++counter_));
+    SceneNode bridge("Bridge_" + std::to_string(++counter_));
     for (int i = 0; i < planks; ++i) {
-        SceneObject plank("Plank_" + std::to_string(i + 1));
-        YAML::Node body = SceneObject::component("Rigidbody");
+        SceneNode plank("Plank_" + std::to_string(i + 1));
+        YAML::Node body = SceneNode::component("Rigidbody");
         body["mass"] = "20";
         body["isKinematic"] = true;
         body["useGravity"] = false;
-        YAML::Node sensor = SceneObject::component("triggerscript");
-        SceneObject stick("bridge_stick-triiger");
-        stick.tag("bridgePlank").at(0.0f, 0.5f).add(SceneObject::box({plankLength - 0.1f, 0.6f, trackWidth}, true)).add(sensor);
+        YAML::Node sensor = SceneNode::component("triggerscript");
+        SceneNode stick("bridge_stick-triiger");
+        stick.tag("bridgePlank").at(0.0f, 0.5f).add(SceneNode::box({plankLength - 0.1f, 0.6f, trackWidth}, true)).add(sensor);
         plank.tag("bridgePlank")
             .at(x_ + plankLength * (static_cast<float>(i) + 0.5f), y_ - 0.15f)
             .add(body)
-            .add(SceneObject::box({plankLength - 0.06f, 0.3f, trackWidth}))
+            .add(SceneNode::box({plankLength - 0.06f, 0.3f, trackWidth}))
             .shows("Cube", {plankLength - 0.06f, 0.3f, trackWidth}, {0.55f, 0.36f, 0.18f})
             .child(stick);
         bridge.child(plank);
@@ -118,13 +118,13 @@ void MenuTrack::bridge(int planks) {
 void MenuTrack::water(float width, float drop) {
     const int n = ++counter_;
     const float surface = y_ - drop - 1.2f;
-    SceneObject pool("Water_" + std::to_string(n));
+    SceneNode pool("Water_" + std::to_string(n));
     pool.at(x_ + width * 0.5f, surface - 2.0f)
-        .add(SceneObject::box({width + 1.0f, 4.0f, trackWidth * 2.0f}))
+        .add(SceneNode::box({width + 1.0f, 4.0f, trackWidth * 2.0f}))
         .shows("Cube", {width + 1.0f, 4.0f, trackWidth * 2.0f}, {0.12f, 0.42f, 0.85f});
-    SceneObject quad("WaterColorQuad_" + std::to_string(n));
-    quad.at(x_ + width * 0.5f, surface + 0.1f).add(SceneObject::box({width, 0.2f, trackWidth * 2.0f}, true))
-        .add(SceneObject::component("triggerscript"));
+    SceneNode quad("WaterColorQuad_" + std::to_string(n));
+    quad.at(x_ + width * 0.5f, surface + 0.1f).add(SceneNode::box({width, 0.2f, trackWidth * 2.0f}, true))
+        .add(SceneNode::component("triggerscript"));
     YAML::Node script = quad.componentAt(1);
     script["mainCamera"] = "Main Camera";
     hazards_.push_back(pool);
@@ -142,27 +142,27 @@ void MenuTrack::laser(float width, float drop) {
     const float mid = x_ + width * 0.5f;
     gap(width, drop);
     const std::string name = "Laser_" + std::to_string(++counter_);
-    SceneObject beam(name);
-    YAML::Node blast = SceneObject::component("LaserBlast");
+    SceneNode beam(name);
+    YAML::Node blast = SceneNode::component("LaserBlast");
     blast["beamer"] = ref(name);
     blast["explosion"] = ref(name + "/Explosion");
     blast["failpannal"] = "RideCanvas/FailPanal";
-    YAML::Node line = SceneObject::component("LineRenderer");
+    YAML::Node line = SceneNode::component("LineRenderer");
     YAML::Node points(YAML::NodeType::Sequence);
-    points.push_back(SceneObject::list({mid, bottom, 0.0f}));
-    points.push_back(SceneObject::list({mid, top, 0.0f}));
+    points.push_back(SceneNode::list({mid, bottom, 0.0f}));
+    points.push_back(SceneNode::list({mid, top, 0.0f}));
     line["positions"] = points;
     line["useWorldSpace"] = true;
     line["startWidth"] = "0.12";
     line["endWidth"] = "0.12";
-    line["startColor"] = SceneObject::list({1.0f, 0.1f, 0.1f, 1.0f});
-    line["endColor"] = SceneObject::list({1.0f, 0.5f, 0.5f, 1.0f});
-    SceneObject explosion("Explosion");
+    line["startColor"] = SceneNode::list({1.0f, 0.1f, 0.1f, 1.0f});
+    line["endColor"] = SceneNode::list({1.0f, 0.5f, 0.5f, 1.0f});
+    SceneNode explosion("Explosion");
     explosion.active(false).add(burst({1.0f, 0.55f, 0.1f}, false));
-    SceneObject post("Emitter");
+    SceneNode post("Emitter");
     post.at(0.0f, -(top - bottom) * 0.5f - 0.2f).scaled(0.5f, 0.4f, 0.5f).looks("Cube", {0.25f, 0.25f, 0.28f});
     beam.at(mid, (bottom + top) * 0.5f)
-        .add(SceneObject::box({0.3f, top - bottom, trackWidth}, true))
+        .add(SceneNode::box({0.3f, top - bottom, trackWidth}, true))
         .add(line)
         .add(blast)
         .child(explosion)
@@ -174,10 +174,10 @@ void MenuTrack::fireTrap(float width, float kicker, float flameHeight) {
     const int n = ++counter_;
     const std::string opener = "fireopener_" + std::to_string(n);
     const std::string flames = "Flames_" + std::to_string(n);
-    SceneObject trigger(opener);
-    YAML::Node script = SceneObject::component("triggerscript");
+    SceneNode trigger(opener);
+    YAML::Node script = SceneNode::component("triggerscript");
     script["fireOpeners"] = refs({ref(flames + "/Flame_1"), ref(flames + "/Flame_2")});
-    trigger.tag(markerTag).at(x_ + 1.0f, y_ + markerHeight * 0.5f).add(SceneObject::box({0.6f, markerHeight, trackWidth}, true)).add(script);
+    trigger.tag(markerTag).at(x_ + 1.0f, y_ + markerHeight * 0.5f).add(SceneNode::box({0.6f, markerHeight, trackWidth}, true)).add(script);
     markers_.push_back(trigger);
     flat(10.0f);
     slope(6.0f, kicker);
@@ -186,13 +186,13 @@ void MenuTrack::fireTrap(float width, float kicker, float flameHeight) {
     const float top = edge + flameHeight;
     const float x0 = x_;
     gap(width, kicker + 0.3f);
-    SceneObject group(flames);
+    SceneNode group(flames);
     for (int i = 1; i <= 2; ++i) {
-        SceneObject flame("Flame_" + std::to_string(i));
+        SceneNode flame("Flame_" + std::to_string(i));
         const float fx = x0 + width * (static_cast<float>(i) / 3.0f);
         flame.active(false)
             .at(fx, (bottom + top) * 0.5f)
-            .add(SceneObject::box({0.7f, top - bottom, trackWidth}, true))
+            .add(SceneNode::box({0.7f, top - bottom, trackWidth}, true))
             .add(burst({1.0f, 0.45f, 0.05f}, true))
             .shows("Cube", {0.5f, top - bottom, 0.5f}, {1.0f, 0.4f, 0.05f});
         group.child(flame);
@@ -206,15 +206,15 @@ void MenuTrack::coins(int count, float spacing) {
 
 void MenuTrack::ring(float heightAboveEdge) {
     const std::string name = "Circle_" + std::to_string(++counter_);
-    SceneObject ring(name);
-    YAML::Node script = SceneObject::component("triggerscript");
+    SceneNode ring(name);
+    YAML::Node script = SceneNode::component("triggerscript");
     script["checkpointClip"] = ref("Sounds/Ring#AudioSource");
     script["Hitparticle1"] = ref("Effects/RingBurst");
-    YAML::Node sphere = SceneObject::component("SphereCollider");
+    YAML::Node sphere = SceneNode::component("SphereCollider");
     sphere["isTrigger"] = true;
     sphere["radius"] = "1.1";
     ring.tag("coin").at(lastGapX_, lastGapY_ + heightAboveEdge).add(sphere).add(script);
-    SceneObject hoop("Hoop");
+    SceneNode hoop("Hoop");
     hoop.rotated(90.0f, 0.0f, 0.0f).scaled(2.2f, 0.05f, 2.2f).looks("Cylinder", {palette_.accent[0], palette_.accent[1], palette_.accent[2]});
     ring.child(hoop);
     markers_.push_back(ring);
@@ -223,48 +223,48 @@ void MenuTrack::ring(float heightAboveEdge) {
 void MenuTrack::checkpoint() {
     const int n = ++checkpoints_;
     const std::string name = "CheckPoint_" + std::to_string(n);
-    SceneObject point(name);
-    YAML::Node check = SceneObject::component("Checkpoint");
+    SceneNode point(name);
+    YAML::Node check = SceneNode::component("Checkpoint");
     check["objectToChangeColor"] = ref(name + "/Flag#MeshRenderer");
     YAML::Node male(YAML::NodeType::Sequence);
     YAML::Node female(YAML::NodeType::Sequence);
     for (int b = 0; b < 4; ++b) {
-        male.push_back(SceneObject::prefab("panel/bike_male_" + std::to_string(b)));
-        female.push_back(SceneObject::prefab("panel/bike_female_" + std::to_string(b)));
+        male.push_back(SceneNode::prefab("panel/bike_male_" + std::to_string(b)));
+        female.push_back(SceneNode::prefab("panel/bike_female_" + std::to_string(b)));
     }
     check["BikePlayersMale"] = male;
     check["BikePlayersFemale"] = female;
-    YAML::Node sound = SceneObject::component("AudioSource");
+    YAML::Node sound = SceneNode::component("AudioSource");
     sound["clip"] = "audio/click.wav";
     sound["playOnAwake"] = false;
-    point.tag("Checkpoint").at(x_, y_ + 0.3f).add(SceneObject::box({0.6f, markerHeight, trackWidth}, true)).add(sound).add(check);
-    SceneObject pole("Pole");
+    point.tag("Checkpoint").at(x_, y_ + 0.3f).add(SceneNode::box({0.6f, markerHeight, trackWidth}, true)).add(sound).add(check);
+    SceneNode pole("Pole");
     pole.at(0.0f, 1.5f, 1.8f).scaled(0.12f, 3.0f, 0.12f).looks("Cube", {0.9f, 0.9f, 0.9f});
-    SceneObject flag("Flag");
+    SceneNode flag("Flag");
     flag.at(0.45f, 2.7f, 1.8f).scaled(0.8f, 0.5f, 0.05f).looks("Cube", {0.95f, 0.2f, 0.15f});
     point.child(pole).child(flag);
     markers_.push_back(point);
 }
 
 void MenuTrack::finish() {
-    SceneObject line("Finish");
-    line.tag("Finish").at(x_, y_ + markerHeight * 0.5f).add(SceneObject::box({0.8f, markerHeight, trackWidth * 2.0f}, true));
-    SceneObject arch("Arch");
+    SceneNode line("Finish");
+    line.tag("Finish").at(x_, y_ + markerHeight * 0.5f).add(SceneNode::box({0.8f, markerHeight, trackWidth * 2.0f}, true));
+    SceneNode arch("Arch");
     arch.at(0.0f, 3.2f - markerHeight * 0.5f, 0.0f).scaled(0.3f, 0.5f, trackWidth).looks("Cube", {0.95f, 0.95f, 0.95f});
     line.child(arch);
     markers_.push_back(line);
     flat(30.0f);
-    SceneObject wall("EndWall");
-    wall.at(x_ + 0.5f, y_ + 4.0f).add(SceneObject::box({1.0f, 8.0f, trackWidth}))
+    SceneNode wall("EndWall");
+    wall.at(x_ + 0.5f, y_ + 4.0f).add(SceneNode::box({1.0f, 8.0f, trackWidth}))
         .shows("Cube", {1.0f, 8.0f, trackWidth}, {palette_.earth[0], palette_.earth[1], palette_.earth[2]});
     markers_.push_back(wall);
 }
 
 void MenuTrack::farCamera(bool far) {
-    SceneObject trigger(std::string(far ? "OffsetTrue_" : "OffsetFalse_") + std::to_string(++counter_));
-    YAML::Node script = SceneObject::component("triggerscript");
+    SceneNode trigger(std::string(far ? "OffsetTrue_" : "OffsetFalse_") + std::to_string(++counter_));
+    YAML::Node script = SceneNode::component("triggerscript");
     script["mainCamera"] = "Main Camera";
-    trigger.tag(markerTag).at(x_, y_ + markerHeight * 0.5f).add(SceneObject::box({0.5f, markerHeight, trackWidth}, true)).add(script);
+    trigger.tag(markerTag).at(x_, y_ + markerHeight * 0.5f).add(SceneNode::box({0.5f, markerHeight, trackWidth}, true)).add(script);
     markers_.push_back(trigger);
 }
 
@@ -278,7 +278,7 @@ std::array<float, 3> MenuTrack::spawn() const { return {0.0f, groundAt(0.0f) + 0
 
 // A slab whose top face runs from one point of the profile to the next. The slab is scaled to its size,
 // so one object carries its collider and its look, and its earth below hangs from it.
-SceneObject MenuTrack::ground(const Piece& p, int index) const {
+SceneNode MenuTrack::ground(const Piece& p, int index) const {
     const float dx = p.x1 - p.x0;
     const float dy = p.y1 - p.y0;
     const float length = std::sqrt(dx * dx + dy * dy);
@@ -287,16 +287,16 @@ SceneObject MenuTrack::ground(const Piece& p, int index) const {
     const float cy = (p.y0 + p.y1) * 0.5f - std::cos(angle) * groundThickness * 0.5f;
     const auto& top = palette_.ground;
     const auto& side = palette_.earth;
-    SceneObject earth("Earth");
+    SceneNode earth("Earth");
     earth.at(0.0f, -0.5f - earthDepth * 0.5f / groundThickness)
         .scaled(1.0f, earthDepth / groundThickness, 1.0f)
         .looks("Cube", {side[0], side[1], side[2]});
-    SceneObject slab("Ground_" + std::to_string(index));
+    SceneNode slab("Ground_" + std::to_string(index));
     slab.tag("Ground")
         .at(cx, cy)
         .rotated(0.0f, 0.0f, angle * 180.0f / pi)
         .scaled(length, groundThickness, trackWidth)
-        .add(SceneObject::box({1.0f, 1.0f, 1.0f}))
+        .add(SceneNode::box({1.0f, 1.0f, 1.0f}))
         .looks("Cube", {top[0], top[1], top[2]})
         .child(earth);
     return slab;
@@ -304,12 +304,12 @@ SceneObject MenuTrack::ground(const Piece& p, int index) const {
 
 // A coin is a trigger whose name holds "default": the trigger script collects it. The coin object is the
 // disc itself, turned to face the camera; its sphere reaches the bike's body.
-SceneObject MenuTrack::coin(const Coin& c, int index) const {
-    SceneObject coin("default_coin_" + std::to_string(index));
-    YAML::Node script = SceneObject::component("triggerscript");
+SceneNode MenuTrack::coin(const Coin& c, int index) const {
+    SceneNode coin("default_coin_" + std::to_string(index));
+    YAML::Node script = SceneNode::component("triggerscript");
     script["coinAudio"] = ref("Sounds/Coin#AudioSource");
     script["Hitparticle"] = ref("Effects/CoinBurst");
-    YAML::Node sphere = SceneObject::component("SphereCollider");
+    YAML::Node sphere = SceneNode::component("SphereCollider");
     sphere["isTrigger"] = true;
     sphere["radius"] = "0.75";
     coin.tag("coin")
@@ -322,31 +322,31 @@ SceneObject MenuTrack::coin(const Coin& c, int index) const {
     return coin;
 }
 
-std::vector<SceneObject> MenuTrack::objects() const {
-    std::vector<SceneObject> all;
-    SceneObject track("Track");
+std::vector<SceneNode> MenuTrack::objects() const {
+    std::vector<SceneNode> all;
+    SceneNode track("Track");
     for (size_t i = 0; i < pieces_.size(); ++i) track.child(ground(pieces_[i], static_cast<int>(i) + 1));
     all.push_back(track);
     const auto s = spawn();
-    SceneObject start("StartSpawnPoint");
+    SceneNode start("StartSpawnPoint");
     start.tag("StartSpawnPoint").at(s[0], s[1], s[2]);
     all.push_back(start);
-    SceneObject coins("Coins");
+    SceneNode coins("Coins");
     for (size_t i = 0; i < coins_.size(); ++i) coins.child(coin(coins_[i], static_cast<int>(i) + 1));
     all.push_back(coins);
-    for (const SceneObject& h : hazards_) all.push_back(h);
-    for (const SceneObject& m : markers_) all.push_back(m);
-    SceneObject sounds("Sounds");
+    for (const SceneNode& h : hazards_) all.push_back(h);
+    for (const SceneNode& m : markers_) all.push_back(m);
+    SceneNode sounds("Sounds");
     for (const auto& [name, clip] : {std::pair{"Coin", "audio/coin.wav"}, std::pair{"Ring", "audio/click.wav"}}) {
-        YAML::Node source = SceneObject::component("AudioSource");
+        YAML::Node source = SceneNode::component("AudioSource");
         source["clip"] = clip;
         source["playOnAwake"] = false;
-        sounds.child(SceneObject(name).add(source));
+        sounds.child(SceneNode(name).add(source));
     }
     all.push_back(sounds);
-    SceneObject effects("Effects");
-    effects.child(SceneObject("CoinBurst").active(false).add(burst({1.0f, 0.85f, 0.1f}, false)));
-    effects.child(SceneObject("RingBurst").active(false).add(burst(palette_.accent, false)));
+    SceneNode effects("Effects");
+    effects.child(SceneNode("CoinBurst").active(false).add(burst({1.0f, 0.85f, 0.1f}, false)));
+    effects.child(SceneNode("RingBurst").active(false).add(burst(palette_.accent, false)));
     all.push_back(effects);
     return all;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/menuride/SceneObject.h"
+#include "tools/common/SceneNode.h"
 
 #include <array>
 #include <string>
@@ -40,7 +40,7 @@ public:
     // Switches the camera to its far offset for wide stretches, and back.
     void farCamera(bool far);
 
-    std::vector<SceneObject> objects() const;
+    std::vector<SceneNode> objects() const;
     // The spawn point's place: the start of the track, just above the ground.
     std::array<float, 3> spawn() const;
 
@@ -55,8 +55,8 @@ private:
     void piece(float x1, float y1);
     float groundAt(float x) const;
     void pit(float x0, float x1, float edge, float depth);
-    SceneObject ground(const Piece& p, int index) const;
-    SceneObject coin(const Coin& c, int index) const;
+    SceneNode ground(const Piece& p, int index) const;
+    SceneNode coin(const Coin& c, int index) const;
     std::string ref(const std::string& path) const { return root_ + "/" + path; }
 
     std::string root_;
@@ -67,8 +67,8 @@ private:
     float lastGapY_ = 0.0f;
     std::vector<Piece> pieces_;
     std::vector<Coin> coins_;
-    std::vector<SceneObject> hazards_;
-    std::vector<SceneObject> markers_;
+    std::vector<SceneNode> hazards_;
+    std::vector<SceneNode> markers_;
     int counter_ = 0;
     int checkpoints_ = 0;
 };

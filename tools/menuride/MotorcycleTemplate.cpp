@@ -27,24 +27,24 @@ constexpr std::array<std::array<float, 3>, MotorcycleTemplate::positions> paints
     {{0.95f, 0.55f, 0.05f}, {0.1f, 0.6f, 0.95f}, {0.2f, 0.8f, 0.3f}, {0.85f, 0.1f, 0.2f}}};
 
 YAML::Node rigidbody(float mass, float angularDrag = 0.05f) {
-    YAML::Node b = SceneObject::component("Rigidbody");
-    b["mass"] = SceneObject::number(mass);
-    b["angularDrag"] = SceneObject::number(angularDrag);
+    YAML::Node b = SceneNode::component("Rigidbody");
+    b["mass"] = SceneNode::number(mass);
+    b["angularDrag"] = SceneNode::number(angularDrag);
     b["constraints"] = sidePlane;
     b["maxAngularVelocity"] = "30";
     return b;
 }
 
 YAML::Node hinge(const std::string& connected, std::initializer_list<float> anchor) {
-    YAML::Node h = SceneObject::component("HingeJoint");
+    YAML::Node h = SceneNode::component("HingeJoint");
     h["connectedBody"] = connected;
-    h["anchor"] = SceneObject::list(anchor);
-    h["axis"] = SceneObject::list({0.0f, 0.0f, 1.0f});
+    h["anchor"] = SceneNode::list(anchor);
+    h["axis"] = SceneNode::list({0.0f, 0.0f, 1.0f});
     return h;
 }
 
 YAML::Node locked(const std::string& connected) {
-    YAML::Node j = SceneObject::component("ConfigurableJoint");
+    YAML::Node j = SceneNode::component("ConfigurableJoint");
     j["connectedBody"] = connected;
     for (const char* motion : {"xMotion", "yMotion", "zMotion", "angularXMotion", "angularYMotion", "angularZMotion"})
         j[motion] = "Locked";
@@ -53,8 +53,8 @@ YAML::Node locked(const std::string& connected) {
 
 YAML::Node drive(float spring, float damper) {
     YAML::Node d;
-    d["positionSpring"] = SceneObject::number(spring);
-    d["positionDamper"] = SceneObject::number(damper);
+    d["positionSpring"] = SceneNode::number(spring);
+    d["positionDamper"] = SceneNode::number(damper);
     d.SetStyle(YAML::EmitterStyle::Flow);
     return d;
 }
@@ -62,21 +62,21 @@ YAML::Node drive(float spring, float damper) {
 YAML::Node material(const std::string& name, const std::string& texture) {
     YAML::Node m;
     m["name"] = name;
-    m["color"] = SceneObject::list({1.0f, 1.0f, 1.0f});
+    m["color"] = SceneNode::list({1.0f, 1.0f, 1.0f});
     m["texture"] = texture;
     m.SetStyle(YAML::EmitterStyle::Flow);
     return m;
 }
 
-SceneObject textured(const std::string& name, std::initializer_list<float> position, std::initializer_list<float> size,
+SceneNode textured(const std::string& name, std::initializer_list<float> position, std::initializer_list<float> size,
                      const std::string& primitive, const YAML::Node& look) {
     const auto* p = position.begin();
     const auto* s = size.begin();
-    SceneObject mesh(name);
+    SceneNode mesh(name);
     mesh.at(p[0], p[1], p[2]).scaled(s[0], s[1], s[2]);
-    YAML::Node filter = SceneObject::component("MeshFilter");
+    YAML::Node filter = SceneNode::component("MeshFilter");
     filter["primitive"] = primitive;
-    YAML::Node renderer = SceneObject::component("MeshRenderer");
+    YAML::Node renderer = SceneNode::component("MeshRenderer");
     renderer["material"] = look;
     return mesh.add(filter).add(renderer);
 }
@@ -87,30 +87,30 @@ std::string MotorcycleTemplate::name(bool male, int position) {
     return std::string(male ? "bike_male_" : "bike_female_") + std::to_string(position);
 }
 
-SceneObject MotorcycleTemplate::build(bool male, int position) {
+SceneNode MotorcycleTemplate::build(bool male, int position) {
     const std::string root = name(male, position);
     const std::string bodyPath = root + "/Body#Rigidbody";
-    SceneObject bike(root);
+    SceneNode bike(root);
     bike.tag("Motorcycle").layer(motorcycleLayer).add(controller(root, position));
 
-    SceneObject body("Body");
-    YAML::Node engine = SceneObject::component("AudioSource");
+    SceneNode body("Body");
+    YAML::Node engine = SceneNode::component("AudioSource");
     engine["clip"] = "audio/engine_loop.wav";
     engine["loop"] = true;
     engine["playOnAwake"] = true;
     engine["volume"] = "0.5";
     body.tag("Player").layer(motorcycleLayer).at(0.0f, bodyY).add(rigidbody(bodyMass, bodyAngularDrag))
-        .add(SceneObject::box({1.3f, 0.36f, 0.3f})).add(engine).child(frame(position));
+        .add(SceneNode::box({1.3f, 0.36f, 0.3f})).add(engine).child(frame(position));
 
-    YAML::Node dirt = SceneObject::component("ParticleSystem");
+    YAML::Node dirt = SceneNode::component("ParticleSystem");
     dirt["looping"] = true;
     dirt["playOnAwake"] = false;
     dirt["startLifetime"] = "0.4";
     dirt["startSpeed"] = "2";
     dirt["startSize"] = "0.15";
     dirt["rateOverTime"] = "30";
-    dirt["startColor"] = SceneObject::list({0.45f, 0.35f, 0.25f, 1.0f});
-    SceneObject dust("Dirt");
+    dirt["startColor"] = SceneNode::list({0.45f, 0.35f, 0.25f, 1.0f});
+    SceneNode dust("Dirt");
     dust.at(rearX, wheelRadius * 0.3f).add(dirt);
 
     bike.child(body)
@@ -124,56 +124,56 @@ SceneObject MotorcycleTemplate::build(bool male, int position) {
 }
 
 YAML::Node MotorcycleTemplate::controller(const std::string& root, int position) {
-    YAML::Node c = SceneObject::component("Motorcycle_Controller");
+    YAML::Node c = SceneNode::component("Motorcycle_Controller");
     for (const char* part : {"body", "frontFork", "rearFork", "frontWheel", "rearWheel"}) {
         std::string object = part;
         object[0] = static_cast<char>(std::toupper(object[0]));
         c[part] = root + "/" + object + "#Rigidbody";
     }
-    c["speed"] = SceneObject::number(speeds[static_cast<size_t>(position)]);
+    c["speed"] = SceneNode::number(speeds[static_cast<size_t>(position)]);
     c["leftHand"] = root + "/Rider/Arm_L#HingeJoint";
     c["rightHand"] = root + "/Rider/Arm_R#HingeJoint";
     c["leftFoot"] = root + "/Rider/Leg_L#HingeJoint";
     c["rightFoot"] = root + "/Rider/Leg_R#HingeJoint";
     c["hips"] = root + "/Rider/RiderBody#ConfigurableJoint";
-    c["leanBackwardTargetPosition"] = SceneObject::list({0.25f, 0.0f, 0.0f});
-    c["leanForwardTargetPosition"] = SceneObject::list({-0.25f, 0.0f, 0.0f});
+    c["leanBackwardTargetPosition"] = SceneNode::list({0.25f, 0.0f, 0.0f});
+    c["leanForwardTargetPosition"] = SceneNode::list({-0.25f, 0.0f, 0.0f});
     c["leanSpeed"] = "6";
     c["dirt"] = root + "/Dirt#ParticleSystem";
-    c["scoreTextColor"] = SceneObject::list({1.0f, 0.85f, 0.2f, 1.0f});
+    c["scoreTextColor"] = SceneNode::list({1.0f, 0.85f, 0.2f, 1.0f});
     return c;
 }
 
-SceneObject MotorcycleTemplate::fork(const std::string& name, float x, float y, const std::string& bodyPath) {
-    SceneObject f(name);
-    f.layer(motorcycleLayer).at(x, y).add(rigidbody(forkMass)).add(SceneObject::box({0.12f, 0.4f, 0.12f})).add(locked(bodyPath))
+SceneNode MotorcycleTemplate::fork(const std::string& name, float x, float y, const std::string& bodyPath) {
+    SceneNode f(name);
+    f.layer(motorcycleLayer).at(x, y).add(rigidbody(forkMass)).add(SceneNode::box({0.12f, 0.4f, 0.12f})).add(locked(bodyPath))
         .shows("Cube", {0.08f, 0.5f, 0.08f}, {0.75f, 0.75f, 0.78f});
     return f;
 }
 
-SceneObject MotorcycleTemplate::wheel(const std::string& name, float x, const std::string& forkPath) {
-    SceneObject w(name);
-    YAML::Node sphere = SceneObject::component("SphereCollider");
-    sphere["radius"] = SceneObject::number(wheelRadius);
-    SceneObject tyre("Tyre");
+SceneNode MotorcycleTemplate::wheel(const std::string& name, float x, const std::string& forkPath) {
+    SceneNode w(name);
+    YAML::Node sphere = SceneNode::component("SphereCollider");
+    sphere["radius"] = SceneNode::number(wheelRadius);
+    SceneNode tyre("Tyre");
     tyre.rotated(90.0f, 0.0f, 0.0f).scaled(wheelRadius * 2.0f, 0.12f, wheelRadius * 2.0f).looks("Cylinder", {0.08f, 0.08f, 0.08f});
-    SceneObject spoke("Spoke");
+    SceneNode spoke("Spoke");
     spoke.scaled(wheelRadius * 1.6f, 0.06f, 0.14f).looks("Cube", {0.8f, 0.8f, 0.82f});
     w.layer(motorcycleLayer).at(x, wheelRadius).add(rigidbody(wheelMass)).add(sphere).add(hinge(forkPath, {0.0f, 0.0f, 0.0f}))
         .child(tyre).child(spoke);
     return w;
 }
 
-SceneObject MotorcycleTemplate::frame(int position) {
+SceneNode MotorcycleTemplate::frame(int position) {
     const auto& paint = paints[static_cast<size_t>(position)];
-    SceneObject frame("Frame");
-    SceneObject tank("Tank");
+    SceneNode frame("Frame");
+    SceneNode tank("Tank");
     tank.at(0.25f, 0.22f).scaled(0.5f, 0.25f, 0.32f).looks("Cube", {paint[0], paint[1], paint[2]});
-    SceneObject seat("Seat");
+    SceneNode seat("Seat");
     seat.at(-0.3f, 0.2f).scaled(0.6f, 0.1f, 0.28f).looks("Cube", {0.1f, 0.1f, 0.1f});
-    SceneObject engine("Engine");
+    SceneNode engine("Engine");
     engine.at(0.05f, -0.12f).scaled(0.45f, 0.3f, 0.28f).looks("Cube", {0.3f, 0.3f, 0.32f});
-    SceneObject fender("Fender");
+    SceneNode fender("Fender");
     fender.at(0.72f, 0.05f).rotated(0.0f, 0.0f, -20.0f).scaled(0.4f, 0.06f, 0.2f).looks("Cube", {paint[0], paint[1], paint[2]});
     frame.child(tank).child(seat).child(engine).child(fender);
     return frame;
@@ -181,32 +181,32 @@ SceneObject MotorcycleTemplate::frame(int position) {
 
 // The torso is the rider's solid body; its child sensor reports every touch that is not the track's
 // furniture. Arms and legs ride on the bike's layer so they never touch the sensor while riding.
-SceneObject MotorcycleTemplate::rider(const std::string& root, bool male) {
+SceneNode MotorcycleTemplate::rider(const std::string& root, bool male) {
     const std::string shirt = male ? "MaleShirt" : "FemaleShirt";
     const std::string shirtTexture = male ? "textures/panel/male_shirt_1.png" : "textures/panel/female_shirt_1.png";
-    SceneObject torso("RiderBody");
-    YAML::Node hips = SceneObject::component("ConfigurableJoint");
+    SceneNode torso("RiderBody");
+    YAML::Node hips = SceneNode::component("ConfigurableJoint");
     hips["connectedBody"] = root + "/Body#Rigidbody";
     hips["xMotion"] = "Free";
     hips["yMotion"] = "Free";
     for (const char* motion : {"zMotion", "angularXMotion", "angularYMotion", "angularZMotion"}) hips[motion] = "Locked";
     hips["xDrive"] = drive(6000.0f, 300.0f);
     hips["yDrive"] = drive(12000.0f, 400.0f);
-    SceneObject sensor("BodySensor");
-    YAML::Node trigger = SceneObject::component("BodyTrigger");
+    SceneNode sensor("BodySensor");
+    YAML::Node trigger = SceneNode::component("BodyTrigger");
     trigger["bonesCrackSound"] = "audio/crash.wav";
     trigger["hitSound"] = "audio/crash.wav";
     trigger["oohCrowdSound"] = "audio/crowd.wav";
-    trigger["winTextColor"] = SceneObject::list({0.3f, 1.0f, 0.4f, 1.0f});
-    trigger["crashTextColor"] = SceneObject::list({1.0f, 0.3f, 0.25f, 1.0f});
-    sensor.layer(ragdollLayer).add(SceneObject::box({0.4f, 0.85f, 0.34f}, true)).add(trigger);
-    torso.layer(ragdollLayer).at(-0.2f, 1.45f).add(rigidbody(riderMass)).add(SceneObject::box({0.34f, 0.75f, 0.3f})).add(hips)
+    trigger["winTextColor"] = SceneNode::list({0.3f, 1.0f, 0.4f, 1.0f});
+    trigger["crashTextColor"] = SceneNode::list({1.0f, 0.3f, 0.25f, 1.0f});
+    sensor.layer(ragdollLayer).add(SceneNode::box({0.4f, 0.85f, 0.34f}, true)).add(trigger);
+    torso.layer(ragdollLayer).at(-0.2f, 1.45f).add(rigidbody(riderMass)).add(SceneNode::box({0.34f, 0.75f, 0.3f})).add(hips)
         .child(sensor)
         .child(textured("Shirt", {0.0f, 0.0f, 0.0f}, {0.34f, 0.6f, 0.3f}, "Cube", material(shirt, shirtTexture)))
         .child(textured("Helmet", {0.08f, 0.5f, 0.0f}, {0.32f, 0.32f, 0.32f}, "Sphere",
                         male ? material("MaleHelmet", "textures/panel/male_helmet_1.png")
                              : material("FemaleHelmet", "textures/panel/female_helmet.png")));
-    SceneObject rider("Rider");
+    SceneNode rider("Rider");
     rider.child(torso)
         .child(limb(root, "Arm_L", {-0.1f, 1.72f}, {0.5f, 1.22f}, shirt))
         .child(limb(root, "Arm_R", {-0.1f, 1.72f}, {0.5f, 1.22f}, shirt))
@@ -216,9 +216,9 @@ SceneObject MotorcycleTemplate::rider(const std::string& root, bool male) {
 }
 
 // A limb grips the bike at its far end (the joint the crash cuts) and hangs on the torso at its near end.
-SceneObject MotorcycleTemplate::limb(const std::string& root, const std::string& name, Point torsoEnd, Point bikeEnd,
+SceneNode MotorcycleTemplate::limb(const std::string& root, const std::string& name, Point torsoEnd, Point bikeEnd,
                                      const std::string& materialName) {
-    SceneObject l(name);
+    SceneNode l(name);
     const float dx = torsoEnd.x - bikeEnd.x;
     const float dy = torsoEnd.y - bikeEnd.y;
     const float length = std::sqrt(dx * dx + dy * dy);
@@ -226,11 +226,11 @@ SceneObject MotorcycleTemplate::limb(const std::string& root, const std::string&
     const float degrees = std::atan2(-dx, dy) * 180.0f / 3.14159265f;
     YAML::Node look;
     look["name"] = materialName;
-    if (materialName == "RiderTrousers") look["color"] = SceneObject::list({0.15f, 0.15f, 0.2f});
+    if (materialName == "RiderTrousers") look["color"] = SceneNode::list({0.15f, 0.15f, 0.2f});
     look.SetStyle(YAML::EmitterStyle::Flow);
     l.layer(motorcycleLayer).at((torsoEnd.x + bikeEnd.x) * 0.5f, (torsoEnd.y + bikeEnd.y) * 0.5f).rotated(0.0f, 0.0f, degrees)
         .add(rigidbody(limbMass))
-        .add(SceneObject::box({0.1f, length, 0.1f}))
+        .add(SceneNode::box({0.1f, length, 0.1f}))
         .add(hinge(root + "/Body#Rigidbody", {0.0f, -half, 0.0f}))
         .add(hinge(root + "/Rider/RiderBody#Rigidbody", {0.0f, half, 0.0f}))
         .child(textured("Mesh", {0.0f, 0.0f, 0.0f}, {0.11f, length, 0.11f}, "Cube", look));

@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/menuride/SceneObject.h"
+#include "tools/common/SceneNode.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ public:
     static constexpr int positions = 4;
 
     static std::string name(bool male, int position);
-    static SceneObject build(bool male, int position);
+    static SceneNode build(bool male, int position);
 
 private:
     struct Point {
@@ -19,10 +19,10 @@ private:
     };
 
     static YAML::Node controller(const std::string& root, int position);
-    static SceneObject wheel(const std::string& name, float x, const std::string& forkPath);
-    static SceneObject fork(const std::string& name, float x, float y, const std::string& bodyPath);
-    static SceneObject frame(int position);
-    static SceneObject rider(const std::string& root, bool male);
-    static SceneObject limb(const std::string& root, const std::string& name, Point torsoEnd, Point bikeEnd,
+    static SceneNode wheel(const std::string& name, float x, const std::string& forkPath);
+    static SceneNode fork(const std::string& name, float x, float y, const std::string& bodyPath);
+    static SceneNode frame(int position);
+    static SceneNode rider(const std::string& root, bool male);
+    static SceneNode limb(const std::string& root, const std::string& name, Point torsoEnd, Point bikeEnd,
                             const std::string& material);
 };

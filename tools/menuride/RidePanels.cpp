@@ -7,14 +7,14 @@ namespace {
 const std::string root = RidePanels::canvas;
 
 YAML::Node image(const std::string& colour, bool raycast = true) {
-    YAML::Node i = SceneObject::component("Image");
+    YAML::Node i = SceneNode::component("Image");
     i["color"] = colour;
     if (!raycast) i["raycastTarget"] = false;
     return i;
 }
 
 YAML::Node text(const std::string& words, int size, const std::string& colour = "#FFFFFF") {
-    YAML::Node t = SceneObject::component("Text");
+    YAML::Node t = SceneNode::component("Text");
     t["text"] = words;
     t["fontSize"] = size;
     t["alignment"] = "MiddleCenter";
@@ -24,31 +24,31 @@ YAML::Node text(const std::string& words, int size, const std::string& colour = 
     return t;
 }
 
-SceneObject label(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
+SceneNode label(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
                   std::initializer_list<float> size, const std::string& words, int fontSize,
                   const std::string& colour = "#FFFFFF") {
-    SceneObject l(name);
+    SceneNode l(name);
     l.rect(anchor, at, size).add(text(words, fontSize, colour));
     return l;
 }
 
-SceneObject button(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
+SceneNode button(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
                    std::initializer_list<float> size, const std::string& colour, const std::string& caption,
                    const std::string& target, const std::string& method) {
-    SceneObject b(name);
-    YAML::Node press = SceneObject::component("Button");
-    press["onClick"].push_back(SceneObject::call(target, method));
+    SceneNode b(name);
+    YAML::Node press = SceneNode::component("Button");
+    press["onClick"].push_back(SceneNode::call(target, method));
     b.rect(anchor, at, size).add(image(colour)).add(press);
     b.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size, caption, 30));
     return b;
 }
 
 // A panel covers the screen with a shade and carries a card in the middle.
-SceneObject panel(const std::string& name, const std::string& component, const std::string& title,
+SceneNode panel(const std::string& name, const std::string& component, const std::string& title,
                   const std::string& titleColour) {
-    SceneObject p(name);
-    p.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}).add(image("#000000A0")).add(SceneObject::component(component));
-    SceneObject card("Card");
+    SceneNode p(name);
+    p.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}).add(image("#000000A0")).add(SceneNode::component(component));
+    SceneNode card("Card");
     card.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 520.0f}).add(image("#1B2A3AF0", false));
     p.child(card).child(label("Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {700.0f, 80.0f}, title, 56, titleColour));
     return p;
@@ -59,13 +59,13 @@ SceneObject panel(const std::string& name, const std::string& component, const s
 std::vector<int> RidePanels::levelScores() { return {100, 150, 200, 250, 300, 350, 400, 450, 500, 600}; }
 std::vector<int> RidePanels::levelRewards() { return {50, 75, 100, 125, 150, 175, 200, 225, 250, 300}; }
 
-SceneObject RidePanels::build() {
-    SceneObject c(canvas);
-    YAML::Node scaler = SceneObject::component("CanvasScaler");
+SceneNode RidePanels::build() {
+    SceneNode c(canvas);
+    YAML::Node scaler = SceneNode::component("CanvasScaler");
     scaler["uiScaleMode"] = "ScaleWithScreenSize";
-    scaler["referenceResolution"] = SceneObject::list({1280.0f, 720.0f});
+    scaler["referenceResolution"] = SceneNode::list({1280.0f, 720.0f});
     scaler["matchWidthOrHeight"] = "0.5";
-    YAML::Node sorting = SceneObject::component("Canvas");
+    YAML::Node sorting = SceneNode::component("Canvas");
     sorting["sortingOrder"] = 10;
     c.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}).add(sorting).add(scaler);
     c.child(label("score text", {0.0f, 1.0f}, {170.0f, -40.0f}, {320.0f, 50.0f}, "SCORE : 0", 34, "#FFD633"))
@@ -80,11 +80,11 @@ SceneObject RidePanels::build() {
 
 // The on-screen controls: the pause button and the ride's button pictures. The bike reads the pictures
 // in its mobile mode; otherwise the arrow keys and the touch layer's axes ride it.
-SceneObject RidePanels::controls() {
-    SceneObject c("controls");
+SceneNode RidePanels::controls() {
+    SceneNode c("controls");
     c.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
     c.child(button("Pause", {1.0f, 1.0f}, {-64.0f, -50.0f}, {84.0f, 72.0f}, "#E8532F", "II", "GamePlayManager", "Pause"));
-    SceneObject pads("mobile buttons");
+    SceneNode pads("mobile buttons");
     pads.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
     struct Pad {
         const char* name;
@@ -95,7 +95,7 @@ SceneObject RidePanels::controls() {
     for (const Pad& p : {Pad{"left", "<", 0.0f, 0.0f}, Pad{"right", ">", 170.0f, 0.0f}, Pad{"brake", "BRAKE", -170.0f, 0.0f},
                          Pad{"throttle", "GAS", 0.0f, 0.0f}}) {
         const bool leftSide = p.name[0] == 'l' || p.name[0] == 'r';
-        SceneObject pad(p.name);
+        SceneNode pad(p.name);
         pad.rect({leftSide ? 0.0f : 1.0f, 0.0f}, {leftSide ? 110.0f + p.x : -110.0f + p.x, 100.0f + p.y}, {140.0f, 140.0f})
             .add(image("#FFFFFF40"));
         pad.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}, p.caption, 34));
@@ -105,16 +105,16 @@ SceneObject RidePanels::controls() {
     return c;
 }
 
-SceneObject RidePanels::rateUs(const std::string& panel) {
-    SceneObject r("RateUs");
+SceneNode RidePanels::rateUs(const std::string& panel) {
+    SceneNode r("RateUs");
     r.rect({0.5f, 0.5f}, {0.0f, -300.0f}, {600.0f, 80.0f}).add(image("#2F6FE8D0", false));
     r.child(label("Ask", {0.5f, 0.5f}, {-90.0f, 0.0f}, {380.0f, 60.0f}, "ENJOYING THE RIDE?", 26));
     r.child(button("Rate", {0.5f, 0.5f}, {200.0f, 0.0f}, {160.0f, 60.0f}, "#FFB020", "RATE", root + "/" + panel, "rate"));
     return r;
 }
 
-SceneObject RidePanels::pausePanel() {
-    SceneObject p = panel("PausePanal", "PausePanal", "PAUSED", "#FFFFFF");
+SceneNode RidePanels::pausePanel() {
+    SceneNode p = panel("PausePanal", "PausePanal", "PAUSED", "#FFFFFF");
     YAML::Node c = p.componentAt(2);
     c["levelnum"] = root + "/PausePanal/LevelNumber#Text";
     c["rateuspanal"] = root + "/PausePanal/RateUs";
@@ -128,8 +128,8 @@ SceneObject RidePanels::pausePanel() {
     return p;
 }
 
-SceneObject RidePanels::completePanel() {
-    SceneObject p = panel("CompletePanal", "CompletePanal", "LEVEL COMPLETE", "#7CF08A");
+SceneNode RidePanels::completePanel() {
+    SceneNode p = panel("CompletePanal", "CompletePanal", "LEVEL COMPLETE", "#7CF08A");
     YAML::Node c = p.componentAt(2);
     const std::string at = root + "/CompletePanal/";
     YAML::Node scores(YAML::NodeType::Sequence);
@@ -162,10 +162,10 @@ SceneObject RidePanels::completePanel() {
     return p;
 }
 
-SceneObject RidePanels::failPanel() {
-    SceneObject p = panel("FailPanal", "FailPanal", "LEVEL FAILED", "#FF6B5A");
+SceneNode RidePanels::failPanel() {
+    SceneNode p = panel("FailPanal", "FailPanal", "LEVEL FAILED", "#FF6B5A");
     p.componentAt(2)["controls"] = root + "/controls";
-    SceneObject outOfTime("FailAd");
+    SceneNode outOfTime("FailAd");
     outOfTime.active(false).rect({0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 160.0f});
     outOfTime.child(label("Words", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 80.0f}, "NO REVIVE LEFT - TRY AGAIN", 32, "#FFD633"));
     p.child(revive())
@@ -176,15 +176,15 @@ SceneObject RidePanels::failPanel() {
 }
 
 // The revive offer: a ring that fills while it counts down, and the button that revives.
-SceneObject RidePanels::revive() {
+SceneNode RidePanels::revive() {
     const std::string at = root + "/FailPanal/WatchVideo";
-    SceneObject offer("WatchVideo");
-    YAML::Node c = SceneObject::component("watchVideoToResume");
+    SceneNode offer("WatchVideo");
+    YAML::Node c = SceneNode::component("watchVideoToResume");
     c["cooldown"] = at + "/Ring#Image";
     c["failAd"] = root + "/FailPanal/FailAd";
     c["FailPanal"] = root + "/FailPanal";
     offer.rect({0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 200.0f}).add(c);
-    SceneObject ring("Ring");
+    SceneNode ring("Ring");
     YAML::Node fillImage = image("#35B24A", false);
     fillImage["sprite"] = std::string("textures/panel/") + PanelPictures::ring;
     fillImage["imageType"] = "Filled";

@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/menuride/SceneObject.h"
+#include "tools/common/SceneNode.h"
 
 #include <string>
 #include <vector>
@@ -11,16 +11,16 @@ class RidePanels {
 public:
     static constexpr const char* canvas = "RideCanvas";
 
-    static SceneObject build();
+    static SceneNode build();
     // Coins paid for finishing each level: its score and its reward, by level − 1.
     static std::vector<int> levelScores();
     static std::vector<int> levelRewards();
 
 private:
-    static SceneObject controls();
-    static SceneObject pausePanel();
-    static SceneObject completePanel();
-    static SceneObject failPanel();
-    static SceneObject revive();
-    static SceneObject rateUs(const std::string& panel);
+    static SceneNode controls();
+    static SceneNode pausePanel();
+    static SceneNode completePanel();
+    static SceneNode failPanel();
+    static SceneNode revive();
+    static SceneNode rateUs(const std::string& panel);
 };

@@ -4,27 +4,29 @@
 #include <initializer_list>
 #include <string>
 
-// One object entry of the menu ride's scene or prefab files, built step by step in the order the scene
-// reader expects: keys, components, children.
-class SceneObject {
+// One object entry of a scene or prefab file, built step by step in the order the scene reader expects:
+// keys, components, children. The content generators share it.
+class SceneNode {
 public:
-    explicit SceneObject(const std::string& name);
+    explicit SceneNode(const std::string& name);
+    // An instance of a prefab, renamed.
+    static SceneNode instance(const std::string& prefab, const std::string& name);
 
-    SceneObject& tag(const std::string& tag);
-    SceneObject& layer(const std::string& layer);
-    SceneObject& active(bool active);
-    SceneObject& at(float x, float y, float z = 0.0f);
-    SceneObject& rotated(float x, float y, float z);
-    SceneObject& scaled(float x, float y, float z);
-    SceneObject& add(const YAML::Node& component);
-    SceneObject& child(const SceneObject& child);
+    SceneNode& tag(const std::string& tag);
+    SceneNode& layer(const std::string& layer);
+    SceneNode& active(bool active);
+    SceneNode& at(float x, float y, float z = 0.0f);
+    SceneNode& rotated(float x, float y, float z);
+    SceneNode& scaled(float x, float y, float z);
+    SceneNode& add(const YAML::Node& component);
+    SceneNode& child(const SceneNode& child);
     // A primitive mesh in one colour on this object.
-    SceneObject& looks(const std::string& primitive, std::initializer_list<float> rgb);
+    SceneNode& looks(const std::string& primitive, std::initializer_list<float> rgb);
     // A child named "Mesh" of that size showing a primitive, for objects whose collider sets their size.
-    SceneObject& shows(const std::string& primitive, std::initializer_list<float> size, std::initializer_list<float> rgb,
+    SceneNode& shows(const std::string& primitive, std::initializer_list<float> size, std::initializer_list<float> rgb,
                        const std::string& name = "Mesh");
     // A UI object: anchors, position and size in canvas pixels of a 1280 x 720 layout.
-    SceneObject& rect(std::initializer_list<float> anchor, std::initializer_list<float> position,
+    SceneNode& rect(std::initializer_list<float> anchor, std::initializer_list<float> position,
                       std::initializer_list<float> size);
 
     const YAML::Node& node() const { return node_; }

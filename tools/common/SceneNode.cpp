@@ -1,4 +1,4 @@
-#include "tools/levels/SceneNode.h"
+#include "tools/common/SceneNode.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,6 +16,11 @@ SceneNode SceneNode::instance(const std::string& prefab, const std::string& name
 
 SceneNode& SceneNode::tag(const std::string& tag) {
     node_["tag"] = tag;
+    return *this;
+}
+
+SceneNode& SceneNode::layer(const std::string& layer) {
+    node_["layer"] = layer;
     return *this;
 }
 
@@ -61,11 +66,23 @@ SceneNode& SceneNode::looks(const std::string& primitive, std::initializer_list<
 }
 
 SceneNode& SceneNode::shows(const std::string& primitive, std::initializer_list<float> size,
-                            std::initializer_list<float> rgb, const std::string& name) {
+                                std::initializer_list<float> rgb, const std::string& name) {
     const auto* v = size.begin();
     SceneNode mesh(name);
     mesh.scaled(v[0], v[1], v[2]).looks(primitive, rgb);
     return child(mesh);
+}
+
+SceneNode& SceneNode::rect(std::initializer_list<float> anchor, std::initializer_list<float> position,
+                               std::initializer_list<float> size) {
+    node_["rect"] = true;
+    YAML::Node r = component("RectTransform");
+    r["anchorMin"] = list(anchor);
+    r["anchorMax"] = list(anchor);
+    r["anchoredPosition"] = list(position);
+    r["sizeDelta"] = list(size);
+    r.SetStyle(YAML::EmitterStyle::Flow);
+    return add(r);
 }
 
 YAML::Node SceneNode::component(const std::string& type) {
@@ -88,6 +105,22 @@ YAML::Node SceneNode::prefab(const std::string& name) {
     return n;
 }
 
+YAML::Node SceneNode::call(const std::string& target, const std::string& method) {
+    YAML::Node n;
+    n["target"] = target;
+    n["method"] = method;
+    n.SetStyle(YAML::EmitterStyle::Flow);
+    return n;
+}
+
+YAML::Node SceneNode::box(std::initializer_list<float> size, bool trigger) {
+    YAML::Node b = component("BoxCollider");
+    if (trigger) b["isTrigger"] = true;
+    b["size"] = list(size);
+    return b;
+}
+
+// Short decimal text keeps the files readable and stable between runs.
 std::string SceneNode::number(float value) {
     const float rounded = std::round(value * 10000.0f) / 10000.0f;
     char text[32];
