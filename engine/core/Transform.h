@@ -10,17 +10,22 @@
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
+    // Setting a value it already has is no change: objects held in place every frame leave the world still.
     void setLocalPosition(const Vector3& p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         SceneChanges::note();
     }
     Quaternion localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q) {
-        localRotation_ = glm::normalize(q);
+        const Quaternion normalized = glm::normalize(q);
+        if (normalized == localRotation_) return;
+        localRotation_ = normalized;
         SceneChanges::note();
     }
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(const Vector3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
         SceneChanges::note();
     }
