@@ -1,4 +1,5 @@
 // stuntline-levels: writes the framework level scenes and the prefabs they are built from.
+#include "tools/common/GeneratedFile.h"
 #include "tools/levels/BikePrefab.h"
 #include "tools/levels/LevelScene.h"
 #include "tools/levels/RiderPrefab.h"
@@ -7,24 +8,12 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 namespace {
 
 bool write(const std::filesystem::path& path, const YAML::Node& node, const std::string& what) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    YAML::Emitter out;
-    out << node;
-    std::ofstream file(path);
-    file << "# " << what << " (written by stuntline-levels; edit the generator, not this file)\n" << out.c_str() << "\n";
-    if (!file) {
-        std::cerr << "stuntline-levels: cannot write " << path.string() << "\n";
-        return false;
-    }
-    std::cout << path.string() << "\n";
-    return true;
+    return GeneratedFile::write(path, node, what, "stuntline-levels");
 }
 
 bool writePrefabs(const std::filesystem::path& prefabs) {

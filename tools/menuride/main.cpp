@@ -1,4 +1,5 @@
 // stuntline-menuride: writes the menu ride scene "scene1", its bike templates and the rider pictures.
+#include "tools/common/GeneratedFile.h"
 #include "tools/menuride/MenuRideScene.h"
 #include "tools/menuride/MotorcycleTemplate.h"
 #include "tools/menuride/PanelPictures.h"
@@ -7,24 +8,12 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 namespace {
 
 bool write(const std::filesystem::path& path, const YAML::Node& node, const std::string& what) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    YAML::Emitter out;
-    out << node;
-    std::ofstream file(path);
-    file << "# " << what << " (written by stuntline-menuride; edit the generator, not this file)\n" << out.c_str() << "\n";
-    if (!file) {
-        std::cerr << "stuntline-menuride: cannot write " << path.string() << "\n";
-        return false;
-    }
-    std::cout << path.string() << "\n";
-    return true;
+    return GeneratedFile::write(path, node, what, "stuntline-menuride");
 }
 
 bool writePictures(const std::filesystem::path& folder) {
