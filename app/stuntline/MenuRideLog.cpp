@@ -50,8 +50,8 @@ void MenuRideLog::follow(Ride& ride) {
         bike_ = bike;
     }
     ride.coinsPaid = PlayerPrefs::getInt("TotalCoins") - ride.coinsBefore;
-    if (const auto* panel = Object::findObjectOfType<CompletePanal>();
-        panel && ride.level >= 1 && ride.level <= static_cast<int>(panel->levelScores.size()))
+    const auto* panel = Object::findObjectOfType<CompletePanal>();
+    if (panel && ride.level >= 1 && ride.level <= static_cast<int>(panel->levelScores.size()))
         ride.raceScore = panel->levelScores[static_cast<size_t>(ride.level - 1)];
     if (!ride.outcome.empty()) return;
     ride.score = Motorcycle_Controller::score;
@@ -60,7 +60,7 @@ void MenuRideLog::follow(Ride& ride) {
         ride.raceTime = Time::time() - ride.startedAt;
     }
     // The ride is over once the complete panel has paid for it.
-    if (ride.finished && Object::findObjectOfType<CompletePanal>()) end(ride, "complete");
+    if (ride.finished && panel) end(ride, "complete");
 }
 
 void MenuRideLog::end(Ride& ride, const std::string& outcome) {
