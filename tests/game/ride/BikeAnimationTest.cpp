@@ -4,11 +4,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ride/BikeAnimation.h"
 #include "game/ride/Motorcycle_Controller.h"
+#include "tests/game/ride/RideScene.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using RideScene::child;
 
 class AnimatedRider : public ::testing::Test {
 protected:
@@ -33,13 +36,6 @@ protected:
         pose->IKPoints.rightFoot = &child(bike, "RightPeg", {0.0f, 0.4f, -0.2f})->transform();
         bike->setActive(true);
     }
-    static GameObject* child(GameObject* parent, const std::string& name, const Vector3& at) {
-        GameObject* o = GameObject::create(name);
-        o->transform().setParent(&parent->transform(), false);
-        o->transform().setLocalPosition(at);
-        return o;
-    }
-
     TestRuntime rt;
     Motorcycle_Controller* motorcycle = nullptr;
     GameObject* rider = nullptr;
