@@ -6,7 +6,8 @@
 class SceneChanges {
 public:
     static std::uint64_t count() { return count_; }
-    static void note() { ++count_; }
+    // The new count: a stamp of this change.
+    static std::uint64_t note() { return ++count_; }
 
 private:
     static inline std::uint64_t count_ = 0;

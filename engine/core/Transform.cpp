@@ -10,15 +10,35 @@
 Vector3 Transform::localEulerAngles() const { return Rotation::eulerAngles(localRotation_); }
 void Transform::setLocalEulerAngles(const Vector3& degrees) { setLocalRotation(Rotation::euler(degrees)); }
 
+const Transform::WorldPose& Transform::world() const {
+    const WorldPose* parentPose = parent_ ? &parent_->world() : nullptr;
+    const std::uint64_t stamp = parentPose ? std::max(changedAt_, parentPose->chainStamp) : changedAt_;
+    if (world_.valid && world_.chainStamp == stamp) return world_;
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(Matrix4x4(1.0f), localScale_);
+    world_.matrix = parentPose ? parentPose->matrix * local : local;
+    world_.rotation = parentPose ? parentPose->rotation * localRotation_ : localRotation_;
+    world_.scale = parentPose ? parentPose->scale * localScale_ : localScale_;
+    world_.chainStamp = stamp;
+    world_.valid = true;
+    return world_;
+}
+
+std::uint64_t Transform::chainChangedAt() const {
+    std::uint64_t latest = changedAt_;
+    for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->changedAt_);
+    return latest;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? Vector3(parent_->localToWorldMatrix() * Vector4(localPosition_, 1.0f)) : localPosition_;
+    return parent_ ? Vector3(parent_->world().matrix * Vector4(localPosition_, 1.0f)) : localPosition_;
 }
 
 void Transform::setPosition(const Vector3& p) {
     setLocalPosition(parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1.0f)) : p);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const { return world().rotation; }
 
 void Transform::setRotation(const Quaternion& q) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -27,18 +47,14 @@ void Transform::setRotation(const Quaternion& q) {
 Vector3 Transform::eulerAngles() const { return Rotation::eulerAngles(rotation()); }
 void Transform::setEulerAngles(const Vector3& degrees) { setRotation(Rotation::euler(degrees)); }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const { return world().scale; }
 
 void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
     setPosition(p);
     setRotation(q);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(Matrix4x4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
+Matrix4x4 Transform::localToWorldMatrix() const { return world().matrix; }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
@@ -91,7 +107,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
         localScale_ = worldScale / glm::max(glm::abs(parentScale), Vector3(1e-6f)) * glm::sign(parentScale);
     }
-    SceneChanges::note();
+    noteChange();
     object.refreshHierarchy();
 }
 

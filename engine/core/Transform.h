@@ -14,20 +14,20 @@ public:
     void setLocalPosition(const Vector3& p) {
         if (p == localPosition_) return;
         localPosition_ = p;
-        SceneChanges::note();
+        noteChange();
     }
     Quaternion localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q) {
         const Quaternion normalized = glm::normalize(q);
         if (normalized == localRotation_) return;
         localRotation_ = normalized;
-        SceneChanges::note();
+        noteChange();
     }
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(const Vector3& s) {
         if (s == localScale_) return;
         localScale_ = s;
-        SceneChanges::note();
+        noteChange();
     }
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(const Vector3& degrees);
@@ -72,9 +72,23 @@ public:
     void setAsLastSibling() { setSiblingIndex(childCount()); }
     void detachChildren();
 
+    // The stamp of the latest change to this transform or any of its ancestors (pose, scale or parent):
+    // it stays put while the world pose does.
+    std::uint64_t chainChangedAt() const;
+
 private:
     friend class GameObject;
     friend class Runtime;
+    // The world pose, worked out again only after a change up the chain.
+    struct WorldPose {
+        std::uint64_t chainStamp = 0;
+        bool valid = false;
+        Matrix4x4 matrix{1.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+    };
+    const WorldPose& world() const;
+    void noteChange() { changedAt_ = SceneChanges::note(); }
     void unlinkFromParent();
 
     Vector3 localPosition_{0.0f};
@@ -82,4 +96,6 @@ private:
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changedAt_ = 0;
+    mutable WorldPose world_;
 };

@@ -58,6 +58,11 @@ bool ColliderProxy::isStale(const BodyProxy* body) const {
            builtScale_ != owner_.transform().lossyScale() || trigger_ != owner_.isTrigger();
 }
 
+bool ColliderProxy::isUnchangedSince(std::uint64_t stamp) const {
+    return shape_ && owner_.transform().chainChangedAt() <= stamp && builtRevision_ == owner_.shapeRevision() &&
+           trigger_ == owner_.isTrigger() && (!object_ || layer_ == owner_.gameObject().layer());
+}
+
 void ColliderProxy::detach() {
     if (object_) {
         bullet_.wakeTouching(*object_);
@@ -107,7 +112,8 @@ void ColliderProxy::follow() {
         if (body_) body_->childMoved(*this);
         return;
     }
-    if (watch_.changed(owner_.transform())) {
+    if (const std::uint64_t stamp = owner_.transform().chainChangedAt(); stamp != followedStamp_) {
+        followedStamp_ = stamp;
         const btTransform pose = worldPose();
         if (!samePose(pose, placedPose_)) moveOwnObject(pose);
     }

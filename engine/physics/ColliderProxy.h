@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/math/Vector.h"
-#include "engine/physics/TransformWatch.h"
 
 #include <LinearMath/btTransform.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class BodyProxy;
 class BulletShape;
@@ -42,6 +43,8 @@ public:
 
     // True when the collider must be placed again: another body, new geometry, scale or trigger flag.
     bool isStale(const BodyProxy* body) const;
+    // Nothing it mirrors changed after the stamp: its transform chain, geometry, trigger flag and layer.
+    bool isUnchangedSince(std::uint64_t stamp) const;
     void detach();
     void attach(BodyProxy* body);
     // Per step: an own object follows its transform; a compound child tells its body when it moved on it.
@@ -65,6 +68,7 @@ private:
     Vector3 builtScale_{0.0f};
     bool trigger_ = false;
     int layer_ = 0;
-    TransformWatch watch_;
+    // The transform chain's stamp when the collider last followed it.
+    std::optional<std::uint64_t> followedStamp_;
     btTransform placedPose_;
 };

@@ -74,7 +74,8 @@ void PhysicsWorld::syncStructure() {
     // While nothing moved or changed shape since the last pass, every collider is where it was.
     const std::uint64_t changes = SceneChanges::count();
     const bool bodyRebuilds = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->isDirty(); });
-    if (changed_ || bodyRebuilds || changes != syncedChanges_) syncColliders();
+    const bool everyCollider = changed_ || bodyRebuilds;
+    if (everyCollider || changes != syncedChanges_) syncColliders(everyCollider);
     changed_ = false;
     syncedChanges_ = changes;
     for (auto& b : bodies_) {
@@ -88,8 +89,9 @@ void PhysicsWorld::syncStructure() {
     syncJoints();
 }
 
-void PhysicsWorld::syncColliders() {
+void PhysicsWorld::syncColliders(bool everyCollider) {
     for (auto& c : colliders_) {
+        if (!everyCollider && c->isUnchangedSince(syncedChanges_)) continue;
         BodyProxy* body = bodyFor(c->owner());
         if (c->isStale(body))
             c->attach(body);

@@ -48,7 +48,8 @@ private:
     void removeJoint(Joint& joint);
 
     void syncStructure();
-    void syncColliders();
+    // Every collider after a structural change; otherwise those changed since the last pass.
+    void syncColliders(bool everyCollider);
     // Queries see the scene as it is: synced again after anything moved, changed shape, came or went.
     void syncForQuery();
     void syncJoints();
