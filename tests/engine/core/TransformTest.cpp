@@ -46,6 +46,29 @@ TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
     EXPECT_EQ(item.parent(), &b);
 }
 
+TEST(Transform, AWorldPoseOnceReadFollowsEveryChangeUpTheChain) {
+    TestRuntime rt;
+    Transform& top = rt.make("Top")->transform();
+    Transform& middle = rt.make("Middle")->transform();
+    Transform& leaf = rt.make("Leaf")->transform();
+    middle.setParent(&top, false);
+    leaf.setParent(&middle, false);
+    leaf.setLocalPosition({1, 0, 0});
+    expectNear(leaf.position(), {1, 0, 0});
+
+    top.setPosition({0, 5, 0});
+    expectNear(leaf.position(), {1, 5, 0});
+    middle.setLocalScale({3, 3, 3});
+    expectNear(leaf.position(), {3, 5, 0});
+    expectNear(leaf.lossyScale(), {3, 3, 3});
+    top.setEulerAngles({0, 0, 90});
+    expectNear(leaf.position(), {0, 8, 0});
+    expectNear(leaf.up(), -Vectors::right);
+    middle.setParent(nullptr, false);
+    expectNear(leaf.position(), {3, 0, 0});
+    expectNear(leaf.up(), Vectors::up);
+}
+
 TEST(Transform, FindWalksChildPathsAndSiblingOrderIsKept) {
     TestRuntime rt;
     Transform& root = rt.make("Canvas")->transform();

@@ -93,4 +93,12 @@ TEST(Physics, RaycastsSeeWhatMovedReshapedOrChangedLayerSinceTheLastStep) {
     wall->setLayer(LayerMask::nameToLayer("Water"));
     EXPECT_FALSE(Physics::raycast(Vector3(0.0f), Vectors::right, 100.0f, LayerMask::getMask({"Default"})))
         << "and a new layer";
+
+    wall->setLayer(0);
+    GameObject* holder = rt.make("Holder");
+    wall->transform().setParent(&holder->transform());
+    rt.stepFrames(1);
+    holder->transform().setPosition({2.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(Physics::raycast(Vector3(0.0f), Vectors::right, hit));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3f) << "and a move of a parent";
 }
