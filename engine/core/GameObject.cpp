@@ -113,11 +113,12 @@ void GameObject::broadcastMessage(const std::string& method, const Value& argume
 GameObject* GameObject::find(const std::string& nameOrPath) {
     const size_t slash = nameOrPath.find('/');
     const std::string first = nameOrPath.substr(0, slash);
+    // Names first: the activity check walks up the hierarchy.
     for (const auto& o : Runtime::current().objects()) {
-        if (!o->activeInHierarchy()) continue;
+        if (o->name_ != first) continue;
         if (slash == std::string::npos) {
-            if (o->name_ == first) return o.get();
-        } else if (!o->transform_->parent() && o->name_ == first) {
+            if (o->activeInHierarchy()) return o.get();
+        } else if (!o->transform_->parent() && o->activeInHierarchy()) {
             Transform* t = o->transform_->find(nameOrPath.substr(slash + 1));
             if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
         }

@@ -1,11 +1,14 @@
 #include "engine/physics/BulletWorld.h"
 
+#include "engine/physics/BodyProxy.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/CollisionFilter.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +46,15 @@ public:
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    // The narrow phase is spent only on objects with a collider the query accepts.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (const ColliderProxy* collider = ColliderProxy::ofObject(object, -1)) return accept_(*collider);
+        if (const BodyProxy* body = BodyProxy::ofObject(object))
+            return std::any_of(body->children().begin(), body->children().end(),
+                               [&](const ColliderProxy* child) { return accept_(*child); });
+        return true;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

@@ -59,8 +59,8 @@ void Collider::setIsTrigger(bool trigger) {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        for (Rigidbody* body : t->gameObject().getComponents<Rigidbody>())
-            if (body->isAlive()) return body;
+        for (const auto& component : t->gameObject().components())
+            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->isAlive()) return body;
     return nullptr;
 }
 

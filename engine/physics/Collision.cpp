@@ -4,9 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
-Collision::Collision(Collider& other, Vector3 relativeVelocity, Vector3 impulse, std::vector<ContactPoint> contacts)
+Collision::Collision(Collider& other, Rigidbody* otherBody, Vector3 relativeVelocity, Vector3 impulse,
+                     std::vector<ContactPoint> contacts)
     : collider_(&other),
-      rigidbody_(other.attachedRigidbody()),
+      rigidbody_(otherBody),
       relativeVelocity_(relativeVelocity),
       impulse_(impulse),
       contacts_(std::move(contacts)) {}

@@ -20,7 +20,9 @@ struct ContactPoint {
 // What a collision callback learns about the other side.
 class Collision {
 public:
-    Collision(Collider& other, Vector3 relativeVelocity, Vector3 impulse, std::vector<ContactPoint> contacts);
+    // `otherBody` is the rigid body the other collider is attached to, if any.
+    Collision(Collider& other, Rigidbody* otherBody, Vector3 relativeVelocity, Vector3 impulse,
+              std::vector<ContactPoint> contacts);
 
     Collider* collider() const { return collider_; }
     Rigidbody* rigidbody() const { return rigidbody_; }

@@ -15,13 +15,7 @@ constexpr float touchDistance = 0.01f;
 
 Vector3 preStepVelocity(const ColliderProxy& c) { return c.body() ? c.body()->preStepVelocity() : Vector3(0.0f); }
 
-// The collider's object and, for a child collider, its rigid body's object.
-std::vector<GameObject*> receiversOf(const Collider& c) {
-    std::vector<GameObject*> objects{&c.gameObject()};
-    if (const Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &c.gameObject())
-        objects.push_back(&body->gameObject());
-    return objects;
-}
+Rigidbody* bodyOf(const ColliderProxy& c) { return c.body() ? &c.body()->owner() : nullptr; }
 
 std::vector<ContactPoint> flipped(const std::vector<ContactPoint>& contacts) {
     std::vector<ContactPoint> out = contacts;
@@ -68,6 +62,8 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::collect(btDi
             if (fresh) {
                 pair.first = &first.owner();
                 pair.second = &second.owner();
+                pair.firstBody = bodyOf(first);
+                pair.secondBody = bodyOf(second);
                 pair.trigger = trigger;
                 pair.relativeVelocity = preStepVelocity(second) - preStepVelocity(first);
             }
@@ -114,30 +110,41 @@ void ContactTracker::deliver(const Event& event) {
     const Pair& p = event.pair;
     const std::vector<ContactPoint> none;
     const std::vector<ContactPoint>& contacts = event.phase == Phase::Exit ? none : p.contacts;
+    Rigidbody* firstBody = p.firstBody.get();
+    Rigidbody* secondBody = p.secondBody.get();
     if (p.trigger) {
-        deliverTo(*first, *second, event.phase, nullptr);
-        deliverTo(*second, *first, event.phase, nullptr);
+        deliverTo(*first, firstBody, *second, event.phase, nullptr);
+        deliverTo(*second, secondBody, *first, event.phase, nullptr);
         return;
     }
-    const Collision onFirst(*second, p.relativeVelocity, p.impulse, contacts);
-    deliverTo(*first, *second, event.phase, &onFirst);
-    const Collision onSecond(*first, -p.relativeVelocity, -p.impulse, flipped(contacts));
-    deliverTo(*second, *first, event.phase, &onSecond);
+    const Collision onFirst(*second, secondBody, p.relativeVelocity, p.impulse, contacts);
+    deliverTo(*first, firstBody, *second, event.phase, &onFirst);
+    const Collision onSecond(*first, firstBody, -p.relativeVelocity, -p.impulse, flipped(contacts));
+    deliverTo(*second, secondBody, *first, event.phase, &onSecond);
 }
 
-void ContactTracker::deliverTo(Collider& self, Collider& other, Phase phase, const Collision* collision) {
-    for (GameObject* object : receiversOf(self)) {
-        for (MonoBehaviour* b : object->getComponents<MonoBehaviour>()) {
-            if (!b->isAlive()) continue;
-            if (!collision) {
-                if (phase == Phase::Enter) b->OnTriggerEnter(&other);
-                if (phase == Phase::Stay) b->OnTriggerStay(&other);
-                if (phase == Phase::Exit) b->OnTriggerExit(&other);
-            } else {
-                if (phase == Phase::Enter) b->OnCollisionEnter(*collision);
-                if (phase == Phase::Stay) b->OnCollisionStay(*collision);
-                if (phase == Phase::Exit) b->OnCollisionExit(*collision);
-            }
+// The collider's object and, for a child collider, its rigid body's object.
+void ContactTracker::deliverTo(Collider& self, Rigidbody* selfBody, Collider& other, Phase phase,
+                               const Collision* collision) {
+    GameObject& own = self.gameObject();
+    deliverOn(own, other, phase, collision);
+    if (selfBody && &selfBody->gameObject() != &own) deliverOn(selfBody->gameObject(), other, phase, collision);
+}
+
+void ContactTracker::deliverOn(GameObject& object, Collider& other, Phase phase, const Collision* collision) {
+    receivers_.clear();
+    for (const auto& component : object.components())
+        if (auto* b = dynamic_cast<MonoBehaviour*>(component.get())) receivers_.push_back(b);
+    for (MonoBehaviour* b : receivers_) {
+        if (!b->isAlive()) continue;
+        if (!collision) {
+            if (phase == Phase::Enter) b->OnTriggerEnter(&other);
+            if (phase == Phase::Stay) b->OnTriggerStay(&other);
+            if (phase == Phase::Exit) b->OnTriggerExit(&other);
+        } else {
+            if (phase == Phase::Enter) b->OnCollisionEnter(*collision);
+            if (phase == Phase::Stay) b->OnCollisionStay(*collision);
+            if (phase == Phase::Exit) b->OnCollisionExit(*collision);
         }
     }
 }

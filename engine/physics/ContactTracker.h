@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+class GameObject;
+class MonoBehaviour;
+class Rigidbody;
 class btDispatcher;
 
 // Turns the contact manifolds after each step into enter, stay and exit callbacks, once per collider pair.
@@ -23,6 +26,9 @@ private:
     struct Pair {
         Ref<Collider> first;
         Ref<Collider> second;
+        // The rigid bodies the colliders are attached to, when they have one.
+        Ref<Rigidbody> firstBody;
+        Ref<Rigidbody> secondBody;
         bool trigger = false;
         Vector3 relativeVelocity{0.0f};
         Vector3 impulse{0.0f};
@@ -37,9 +43,12 @@ private:
     std::map<Key, Pair> collect(btDispatcher& dispatcher) const;
     void deliverQueued();
     void deliver(const Event& event);
-    static void deliverTo(Collider& self, Collider& other, Phase phase, const Collision* collision);
+    void deliverTo(Collider& self, Rigidbody* selfBody, Collider& other, Phase phase, const Collision* collision);
+    void deliverOn(GameObject& object, Collider& other, Phase phase, const Collision* collision);
 
     std::map<Key, Pair> touching_;
+    // The behaviours of the object being told, kept apart from its list while they run.
+    std::vector<MonoBehaviour*> receivers_;
     std::deque<Event> queue_;
     bool delivering_ = false;
 };

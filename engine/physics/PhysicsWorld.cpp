@@ -86,7 +86,9 @@ void PhysicsWorld::syncStructure() {
             b->refreshProperties();
         }
     }
-    syncJoints();
+    // A joint keeps its constraint until its bodies come, go or are rebuilt, or its settings change.
+    const bool jointWaits = std::any_of(joints_.begin(), joints_.end(), [](const auto& j) { return !j->constraint(); });
+    if (everyCollider || jointWaits) syncJoints();
 }
 
 void PhysicsWorld::syncColliders(bool everyCollider) {
@@ -130,9 +132,10 @@ void PhysicsWorld::driveWheels(float step) {
 }
 
 void PhysicsWorld::writeBack() {
-    // Parents first: writing a parent moves its children's transforms.
-    std::stable_sort(bodies_.begin(), bodies_.end(),
-                     [](const auto& a, const auto& b) { return a->depth() < b->depth(); });
+    // Parents first: writing a parent moves its children's transforms. The order rarely changes.
+    const auto shallower = [](const auto& a, const auto& b) { return a->depth() < b->depth(); };
+    if (!std::is_sorted(bodies_.begin(), bodies_.end(), shallower))
+        std::stable_sort(bodies_.begin(), bodies_.end(), shallower);
     for (auto& b : bodies_) b->afterStep();
 }
 
