@@ -3,8 +3,9 @@
 from ui import bar, button, call, camera, canvas, group, label, picture, shape, switch, ui
 
 GM = "GameMenuManager"
-MALE_OUTFITS = [("Street", "#D64541"), ("Racer", "#2F80ED"), ("Desert", "#E0A030"), ("Night", "#4A4A5A")]
-FEMALE_OUTFITS = [("Rose", "#E056A0"), ("Mint", "#3CC8A0"), ("Storm", "#7A6AD8")]
+# Each card in the main colour of its outfit picture (tools/menuride draws them).
+MALE_OUTFITS = [("Street", "#C81E1E"), ("Racer", "#1950C8"), ("Jungle", "#1E963C"), ("Night", "#28282D")]
+FEMALE_OUTFITS = [("Rose", "#DC3C96"), ("Violet", "#7828BE"), ("Sunset", "#FA961E")]
 BIKES = [("Scout", (0.85, 0.2, 0.2), [0.4, 0.5, 0.3]), ("Falcon", (0.2, 0.5, 0.9), [0.6, 0.5, 0.5]),
          ("Viper", (0.2, 0.75, 0.35), [0.7, 0.7, 0.6]), ("Titan", (0.95, 0.7, 0.1), [0.9, 0.8, 0.8])]
 STATS = ["Speed", "Grip", "Boost"]
@@ -22,11 +23,26 @@ def bike_model(index, color):
     ], components=[{"type": "pingPongRotate", "rotateSpeed": 12, "InvokeTime": [2, 4], "rotar": [0, 1, 0]}])
 
 
-def rider_model(name, x, shirt):
-    return group(name, (x, -1.3, 9), children=[
+def textured(material, picture):
+    """The shared rider material `material`, first dressed in outfit picture `picture`."""
+    return {"name": material, "color": [1, 1, 1], "texture": f"textures/panel/{picture}.png"}
+
+
+# The rider looks the manager dresses: its materials by name and their outfit pictures, by outfit − 1.
+RIDER_LOOKS = {
+    "MaleMaterialShirt": "MaleShirt", "MaleMaterialHelmet": "MaleHelmet", "FeMaleMaterialShirt": "FemaleShirt",
+    "MaleTexturesShirt": [f"textures/panel/male_shirt_{i}.png" for i in range(1, 5)],
+    "MaleTexturesHelmet": [f"textures/panel/male_helmet_{i}.png" for i in range(1, 5)],
+    "FeMaleTexturesShirt": [f"textures/panel/female_shirt_{i}.png" for i in range(1, 4)],
+}
+
+
+def rider_model(name, x, shirt, helmet):
+    """A showroom rider on the floor to the right of the bike, dressed in the shared outfit materials."""
+    return group(name, (x, -1.3, 7.2), rotation=(0, -25, 0), children=[
         shape("Legs", "Cube", (0.2, 0.2, 0.3), (0, 0.5, 0), (0.45, 1.0, 0.3)),
-        shape("Shirt", "Cube", shirt, (0, 1.35, 0), (0.6, 0.8, 0.35)),
-        shape("Helmet", "Sphere", (0.9, 0.9, 0.9), (0, 2.0, 0), (0.5, 0.5, 0.5)),
+        shape("Shirt", "Cube", None, (0, 1.35, 0), (0.6, 0.8, 0.35), material=shirt),
+        shape("Helmet", "Sphere", None, (0, 2.0, 0), (0.5, 0.5, 0.5), material=helmet),
     ])
 
 
@@ -218,6 +234,7 @@ def build():
         "MainMenuImage": "Canvas/MainMenu/MainMenuImage", "mainCamera": "Main Camera",
         "transforms": ["Showroom/BikeSpot#Transform", "Showroom/RiderSpot#Transform"],
         "scroller": "Canvas/LevelSelection1/Scroller#Scrollbar", "coinText": "Canvas/Coins/Count#Text",
+        **RIDER_LOOKS,
     }
     objects = [
         camera((0, 0.4, -2), (4, 0, 0)),
@@ -227,8 +244,10 @@ def build():
             shape("Floor", "Cylinder", (0.25, 0.3, 0.38), (0, -1.25, 6), (5, 0.05, 5)),
             group("BikeSpot", (0, -1.1, 6)), group("RiderSpot", (-3, -1.3, 8)),
             *[bike_model(i, color) for i, (_, color, _) in enumerate(BIKES)],
-            rider_model("MaleRider", 0.2, (0.84, 0.27, 0.25)),
-            rider_model("FemaleRider", 1.5, (0.88, 0.34, 0.63)),
+            rider_model("MaleRider", 1.7, textured("MaleShirt", "male_shirt_1"),
+                        textured("MaleHelmet", "male_helmet_1")),
+            rider_model("FemaleRider", 2.6, textured("FemaleShirt", "female_shirt_1"),
+                        textured("FemaleHelmet", "female_helmet")),
         ]),
         canvas("Canvas", [
             main_menu(), bike_menu(), mode_menu(), grid1, grid2, rate, exit_panel(),

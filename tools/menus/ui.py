@@ -84,10 +84,11 @@ def canvas(name, children, order=0):
 
 
 def shape(name, primitive, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=None, children=(), active=True,
-          components=()):
+          components=(), material=None):
+    """A primitive in `color`, or with `material` (a material map) when the look is shared or textured."""
     obj = {"name": name, "position": list(position), "scale": list(scale),
            "components": [{"type": "MeshFilter", "primitive": primitive},
-                          {"type": "MeshRenderer", "material": {"color": list(color)}}, *components],
+                          {"type": "MeshRenderer", "material": material or {"color": list(color)}}, *components],
            "children": list(children)}
     if rotation:
         obj["rotation"] = list(rotation)
