@@ -94,7 +94,7 @@ void menuRideBenchmark(benchmark::State& state, bool riding) {
 void BM_MenuRideLevel10(benchmark::State& state) { menuRideBenchmark(state, true); }
 void BM_MenuRideLevel10_Reference(benchmark::State& state) { menuRideBenchmark(state, false); }
 
-BENCHMARK(BM_MenuRideLevel10)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MenuRideLevel10_Reference)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MenuRideLevel10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MenuRideLevel10_Reference)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -15,7 +15,7 @@ class Reflect;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool compareTag(const std::string& tag) const;
@@ -52,6 +52,8 @@ private:
     friend class GameObject;
     friend class Runtime;
     GameObject* owner_ = nullptr;
+    // The owner's transform, asked for on every hot path.
+    Transform* transform_ = nullptr;
     bool awoken_ = false;
     bool alive_ = false;
 };

@@ -44,6 +44,7 @@ std::string GameObject::path() const {
 
 Component* GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->transform_ = transform_;
     components_.push_back(std::move(component));
     return components_.back().get();
 }
