@@ -78,8 +78,8 @@ SceneNode RidePanels::build() {
     return c;
 }
 
-// The on-screen controls: the pause button and the ride's button pictures. The bike reads the pictures
-// in its mobile mode; otherwise the arrow keys and the touch layer's axes ride it.
+// The on-screen controls: the pause button and the ride's pads. Each pad holds its virtual axis while
+// touched, which rides the bike as the arrow keys do; in the bike's mobile mode it reads the pictures instead.
 SceneNode RidePanels::controls() {
     SceneNode c("controls");
     c.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
@@ -90,14 +90,19 @@ SceneNode RidePanels::controls() {
         const char* name;
         const char* caption;
         float x;
-        float y;
+        const char* axis;
+        float value;
     };
-    for (const Pad& p : {Pad{"left", "<", 0.0f, 0.0f}, Pad{"right", ">", 170.0f, 0.0f}, Pad{"brake", "BRAKE", -170.0f, 0.0f},
-                         Pad{"throttle", "GAS", 0.0f, 0.0f}}) {
+    for (const Pad& p : {Pad{"left", "<", 0.0f, "Horizontal", -1.0f}, Pad{"right", ">", 170.0f, "Horizontal", 1.0f},
+                         Pad{"brake", "BRAKE", -170.0f, "Vertical", -1.0f}, Pad{"throttle", "GAS", 0.0f, "Vertical", 1.0f}}) {
         const bool leftSide = p.name[0] == 'l' || p.name[0] == 'r';
+        YAML::Node hold = SceneNode::component("VirtualAxisButton");
+        hold["axisName"] = p.axis;
+        hold["axisValue"] = SceneNode::number(p.value);
         SceneNode pad(p.name);
-        pad.rect({leftSide ? 0.0f : 1.0f, 0.0f}, {leftSide ? 110.0f + p.x : -110.0f + p.x, 100.0f + p.y}, {140.0f, 140.0f})
-            .add(image("#FFFFFF40"));
+        pad.rect({leftSide ? 0.0f : 1.0f, 0.0f}, {leftSide ? 110.0f + p.x : -110.0f + p.x, 100.0f}, {140.0f, 140.0f})
+            .add(image("#FFFFFF40"))
+            .add(hold);
         pad.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}, p.caption, 34));
         pads.child(pad);
     }
