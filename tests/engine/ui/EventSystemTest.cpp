@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Probe.h"
+#include "tests/support/ScreenElement.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +27,8 @@ protected:
         return o;
     }
 
-    GameObject* element(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size) {
-        GameObject* o = GameObject::createUI(name);
-        o->transform().setParent(&parent->transform(), false);
-        auto* rect = static_cast<RectTransform*>(&o->transform());
-        rect->setAnchorMin({0, 0});
-        rect->setAnchorMax({0, 0});
-        rect->setAnchoredPosition(centre);
-        rect->setSizeDelta(size);
-        return o;
-    }
-
     Button* button(GameObject* parent, const std::string& name, Vector2 centre = {400, 300}) {
-        GameObject* o = element(parent, name, centre, {200, 100});
+        GameObject* o = screenElement(parent, name, centre, {200, 100});
         o->addComponent<Image>();
         auto* b = o->addComponent<Button>();
         b->onPointerDown.listeners.subscribe(this, [this, name] { heard.push_back(name + ":down"); });
@@ -49,7 +39,7 @@ protected:
     }
 
     Text* label(GameObject* parent, Vector2 centre, bool raycastTarget) {
-        auto* text = element(parent, "Label", centre, {300, 60})->addComponent<Text>();
+        auto* text = screenElement(parent, "Label", centre, {300, 60})->addComponent<Text>();
         text->setText("PLAY");
         text->setRaycastTarget(raycastTarget);
         return text;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/VirtualAxisButton.h"
+#include "tests/support/ScreenElement.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,7 @@ protected:
     }
 
     VirtualAxisButton* pad(const std::string& name, Vector2 centre, float value) {
-        GameObject* o = GameObject::createUI(name);
-        o->transform().setParent(&canvas_->transform(), false);
-        auto* rect = static_cast<RectTransform*>(&o->transform());
-        rect->setAnchorMin({0, 0});
-        rect->setAnchorMax({0, 0});
-        rect->setAnchoredPosition(centre);
-        rect->setSizeDelta({150, 150});
+        GameObject* o = screenElement(canvas_, name, centre, {150, 150});
         o->addComponent<Image>();
         auto* b = o->addComponent<VirtualAxisButton>();
         b->axisValue = value;
