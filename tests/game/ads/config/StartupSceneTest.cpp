@@ -114,14 +114,13 @@ protected:
         return hits[path];
     }
 
-    // Consent placeholder, the splash, two house-ad stand-ins and the scene after the splash.
+    // Consent placeholder, the splash, the two empty house-ad scenes and the scene after the splash.
     void startSplash() {
         BuildProfile profile{"startup-test", {}};
-        const std::string consent = TestRuntime::sourcePath("assets/scenes/panel/Consent.yaml");
-        profile.scenes = {{"Consent", consent},
+        profile.scenes = {{"Consent", TestRuntime::sourcePath("assets/scenes/panel/Consent.yaml")},
                           {"Startup", TestRuntime::sourcePath("assets/scenes/startup/Startup.yaml")},
-                          {"GifHouseAd", consent},
-                          {"FullHouseAd", consent},
+                          {"GifHouseAd", TestRuntime::sourcePath("assets/scenes/houseads/GifHouseAd.yaml")},
+                          {"FullHouseAd", TestRuntime::sourcePath("assets/scenes/houseads/FullScreenHouseAd.yaml")},
                           {"AfterSplash", TestRuntime::sourcePath("tests/game/ads/config/fixtures/AfterSplash.yaml")}};
         rt.runtime().scenes().setProfile(std::move(profile));
         ASSERT_TRUE(SceneManager::loadScene(1));
