@@ -1,14 +1,13 @@
 // stuntline-levels: writes the framework level scenes and the prefabs they are built from.
 #include "tools/common/GeneratedFile.h"
+#include "tools/common/ToolCommandLine.h"
 #include "tools/levels/BikePrefab.h"
 #include "tools/levels/LevelScene.h"
 #include "tools/levels/RiderPrefab.h"
 #include "tools/levels/ServicePrefabs.h"
 
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <iostream>
 
 namespace {
 
@@ -35,14 +34,7 @@ int main(int argc, char** argv) {
     std::string outDir = "assets";
     app.add_option("--out", outDir, "the assets folder to write scenes/framework and prefabs/framework into")
         ->capture_default_str();
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "stuntline-levels: " << e.what() << " (see --help)\n";
-        return 2;
-    }
+    if (const auto exit = parseToolCommandLine(app, argc, argv)) return *exit;
     const std::filesystem::path root(outDir);
     bool ok = writePrefabs(root / "prefabs" / "framework");
     for (const LevelPlans::Level& level : LevelPlans::all())

@@ -1,11 +1,11 @@
 // stuntline-menuride: writes the menu ride scene "scene1", its bike templates and the rider pictures.
 #include "tools/common/GeneratedFile.h"
+#include "tools/common/ToolCommandLine.h"
 #include "tools/menuride/MenuRideScene.h"
 #include "tools/menuride/MotorcycleTemplate.h"
 #include "tools/menuride/PanelPictures.h"
 #include "tools/menuride/RiderTextures.h"
 
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -46,14 +46,7 @@ int main(int argc, char** argv) {
     std::string outDir = "assets";
     app.add_option("--out", outDir, "the assets folder to write scenes/panel, prefabs/panel and textures/panel into")
         ->capture_default_str();
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "stuntline-menuride: " << e.what() << " (see --help)\n";
-        return 2;
-    }
+    if (const auto exit = parseToolCommandLine(app, argc, argv)) return *exit;
     const std::filesystem::path root(outDir);
     bool ok = writePictures(root / "textures" / "panel");
     for (bool male : {true, false})

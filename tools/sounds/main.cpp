@@ -1,8 +1,8 @@
 // stuntline-sounds: synthesises the game's sound clips as mono 16-bit WAV files.
+#include "tools/common/ToolCommandLine.h"
 #include "tools/sounds/SoundRecipes.h"
 #include "tools/sounds/WavWriter.h"
 
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -11,14 +11,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Synthesises the game's sound clips (mono, 22050 Hz, 16-bit WAV)", "stuntline-sounds"};
     std::string outDir = "assets/audio";
     app.add_option("--out", outDir, "folder to write the clips to")->capture_default_str();
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "stuntline-sounds: " << e.what() << " (see --help)\n";
-        return 2;
-    }
+    if (const auto exit = parseToolCommandLine(app, argc, argv)) return *exit;
 
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
