@@ -3,13 +3,10 @@
 #include "app/stuntline/MenuRideSelection.h"
 #include "app/stuntline/MotorcycleAutopilot.h"
 #include "app/stuntline/RunOptions.h"
+#include "bench/TimedRide.h"
 #include "engine/assets/BuildProfileReader.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
-#include "engine/core/Time.h"
-#include "tests/support/TestRuntime.h"
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -17,11 +14,6 @@ namespace {
 
 constexpr int longestRide = 60 * 180;
 constexpr const char* scene = "assets/scenes/panel/scene1.yaml";
-
-struct Ride {
-    int frames = 0;
-    double gameSeconds = 0.0;
-};
 
 // The panel build profile names the bike's and the rider's layers, as in the game.
 std::unique_ptr<TestRuntime> preparedRuntime() {
@@ -37,6 +29,8 @@ std::unique_ptr<TestRuntime> preparedRuntime() {
     return rt;
 }
 
+bool rideOver(const MotorcycleAutopilot& pilot) { return pilot.outcome() != MotorcycleAutopilot::Outcome::Riding; }
+
 // The reference stands still for as many frames: the same scene, level, bike and panels, with no input.
 Ride ride(benchmark::State& state, bool riding, int frames) {
     state.PauseTiming();
@@ -46,12 +40,9 @@ Ride ride(benchmark::State& state, bool riding, int frames) {
     // The scene's load is applied in the first frame; reading the file is not the ride.
     rt->stepFrames(1);
     state.ResumeTiming();
-    Ride done{1, 0.0};
-    while (done.frames < frames && !(pilot && pilot->outcome() != MotorcycleAutopilot::Outcome::Riding)) {
-        rt->stepFrames(1);
-        ++done.frames;
-    }
-    done.gameSeconds = Time::time();
+    // The first frame, stepped above, counts too.
+    Ride done = stepRide(*rt, frames - 1, [&] { return pilot && rideOver(*pilot); });
+    ++done.frames;
     if (pilot && pilot->outcome() != MotorcycleAutopilot::Outcome::Complete)
         state.SkipWithError("the autopilot did not finish");
     state.PauseTiming();
@@ -65,24 +56,14 @@ int framesOfOneRide() {
         auto rt = preparedRuntime();
         MotorcycleAutopilot& pilot = MotorcycleAutopilot::install(rt->runtime());
         rt->loadScene(scene);
-        int n = 0;
-        while (n < longestRide && pilot.outcome() == MotorcycleAutopilot::Outcome::Riding) {
-            rt->stepFrames(1);
-            ++n;
-        }
-        return n;
+        return stepRide(*rt, longestRide, [&] { return rideOver(pilot); }).frames;
     }();
     return frames;
 }
 
 void menuRideBenchmark(benchmark::State& state, bool riding) {
     const int frames = framesOfOneRide();
-    Ride total;
-    for (auto _ : state) {
-        const Ride r = ride(state, riding, frames);
-        total.frames += r.frames;
-        total.gameSeconds += r.gameSeconds;
-    }
+    const Ride total = rideEveryIteration(state, [&] { return ride(state, riding, frames); });
     const double gameSeconds = total.gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_s"] = gameSeconds;
     state.counters["game_s_per_wall_s"] = benchmark::Counter(total.gameSeconds, benchmark::Counter::kIsRate);

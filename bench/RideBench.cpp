@@ -1,10 +1,7 @@
 // A whole framework ride, headless: the autopilot taps through the tutorial and rides "AirportLevel_1" to the
 // finish on the fixed 1/60 s clock with no drawing, as the command-line tests and demo runs do.
 #include "app/stuntline/Autopilot.h"
-#include "engine/core/Time.h"
-#include "tests/support/TestRuntime.h"
-
-#include <benchmark/benchmark.h>
+#include "bench/TimedRide.h"
 
 #include <memory>
 
@@ -13,11 +10,6 @@ namespace {
 constexpr int longestRide = 60 * 120;
 constexpr const char* level = "assets/scenes/framework/AirportLevel_1.yaml";
 
-struct Ride {
-    int frames = 0;
-    double gameSeconds = 0.0;
-};
-
 // The reference stands still for as many frames: the same level, HUD and tutorial, with no rider input.
 Ride ride(benchmark::State& state, bool riding, int frames) {
     state.PauseTiming();
@@ -25,12 +17,7 @@ Ride ride(benchmark::State& state, bool riding, int frames) {
     Autopilot* pilot = riding ? &Autopilot::install(rt->runtime()) : nullptr;
     if (!rt->loadScene(level)) state.SkipWithError("the level does not load");
     state.ResumeTiming();
-    Ride done;
-    while (done.frames < frames && !(pilot && pilot->rideEnded())) {
-        rt->stepFrames(1);
-        ++done.frames;
-    }
-    done.gameSeconds = Time::time();
+    const Ride done = stepRide(*rt, frames, [&] { return pilot && pilot->rideEnded(); });
     if (pilot && pilot->outcome() != Autopilot::Outcome::Complete) state.SkipWithError("the autopilot did not finish");
     state.PauseTiming();
     rt.reset();
@@ -43,12 +30,7 @@ int framesOfOneRide() {
         TestRuntime rt;
         Autopilot& pilot = Autopilot::install(rt.runtime());
         rt.loadScene(level);
-        int n = 0;
-        while (n < longestRide && !pilot.rideEnded()) {
-            rt.stepFrames(1);
-            ++n;
-        }
-        return n;
+        return stepRide(rt, longestRide, [&] { return pilot.rideEnded(); }).frames;
     }();
     return frames;
 }
@@ -56,12 +38,7 @@ int framesOfOneRide() {
 // Figures per frame, or per second of game time.
 void rideBenchmark(benchmark::State& state, bool riding, bool perGameSecond, double goalNs) {
     const int frames = framesOfOneRide();
-    Ride total;
-    for (auto _ : state) {
-        const Ride r = ride(state, riding, frames);
-        total.frames += r.frames;
-        total.gameSeconds += r.gameSeconds;
-    }
+    const Ride total = rideEveryIteration(state, [&] { return ride(state, riding, frames); });
     const double rides = static_cast<double>(state.iterations());
     state.counters["per"] = (perGameSecond ? total.gameSeconds : total.frames) / rides;
     state.counters["game_s_per_wall_s"] =
