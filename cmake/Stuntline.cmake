@@ -14,6 +14,7 @@ function(stuntline_library name dir)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES STUNTLINE_FOLDER ${dir})
   stuntline_warnings(${name})
 endfunction()
 

@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/ads/config/AGameUtils.h"
-#include "game/ads/config/Corvaniclocal.h"
-#include "game/ads/config/CorvaneAds.h"
+#include "game/startup/Corvaniclocal.h"
+#include "game/startup/CorvaneAds.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/Utf8.h"
 

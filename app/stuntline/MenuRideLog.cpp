@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/menus/CompletePanal.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/ride/BodyTrigger.h"
 #include "game/ride/Motorcycle_Controller.h"
 

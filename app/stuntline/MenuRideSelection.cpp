@@ -1,7 +1,7 @@
 #include "app/stuntline/MenuRideSelection.h"
 
 #include "app/stuntline/RunOptions.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 
 void MenuRideSelection::apply(const RunOptions& options) {
     GameMenuManager::modeNum = options.mode.value_or(1);

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "game/ride/GameEnd.h"
 #include "game/ride/INGameUI.h"
-#include "game/ride/Kiv.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/Kiv.h"
+#include "game/base/KivEvents.h"
 
 #include <cmath>
 

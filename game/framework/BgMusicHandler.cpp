@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/framework/UiFader.h"
-#include "game/menus/KivTweener.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivTweener.h"
+#include "game/base/KivEvents.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/render/Renderer.h"
-#include "game/ride/KivHelper.h"
+#include "game/base/KivHelper.h"
 
 void MaterialRandomChanger::reflect(Reflect<MaterialRandomChanger>& r) {
     r.field("materials", &MaterialRandomChanger::materials);

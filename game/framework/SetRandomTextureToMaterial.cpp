@@ -3,7 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/ride/KivHelper.h"
+#include "game/base/KivHelper.h"
 
 void SetRandomTextureToMaterial::reflect(Reflect<SetRandomTextureToMaterial>& r) {
     r.field("render", &SetRandomTextureToMaterial::render)

@@ -3,7 +3,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "game/ride/Extensions.h"
+#include "game/base/Extensions.h"
 
 #include <algorithm>
 #include <array>

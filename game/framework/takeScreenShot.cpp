@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture2D.h"
-#include "game/menus/PlayerProgress.h"
+#include "game/progress/PlayerProgress.h"
 
 #include <cstdint>
 #include <string>

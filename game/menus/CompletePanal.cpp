@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/mediation/AdLoadWarning.h"
-#include "game/menus/GameMenuManager.h"
-#include "game/menus/PlayerProgress.h"
+#include "game/progress/GameMenuManager.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "game/menus/Menus.h"
-#include "game/menus/PlayerProgress.h"
-#include "game/ride/KivEvents.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/base/KivEvents.h"
 
 namespace {
 constexpr int tiltMode = 0;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Sender.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 // The steering choice after a level is picked: tilt or touch, remembered, then on to the loading screen.
 class ControllerSelection : public Kiv {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 // The credits screen. Its "CreditsBack" button is answered by the back navigation, not here.
 class CreditScene : public Kiv {

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 void ExitScript::reflect(Reflect<ExitScript>& r) { r.inherit<Kiv>().field("TotalCoin", &ExitScript::TotalCoin); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Sender.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 // The quit prompt: "Yes" quits, "No" goes back as the device back key would.
 class ExitScript : public Kiv {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 // The framework ride's end screen: replay the level or go back to the main menu.
 class GameOverScript : public Kiv {

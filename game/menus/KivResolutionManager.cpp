@@ -7,7 +7,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 #include <string>
 

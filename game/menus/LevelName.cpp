@@ -1,6 +1,6 @@
 #include "game/menus/LevelName.h"
 
-#include "game/framework/IntegerText.h"
+#include "game/base/IntegerText.h"
 
 std::string LevelName::prefix(std::string_view name) { return std::string(name.substr(0, name.find('_'))); }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "game/menus/PlayerProgress.h"
-#include "game/ride/KivEvents.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/base/KivEvents.h"
 
 void LevelSelectScript::reflect(Reflect<LevelSelectScript>& r) {
     r.inherit<Kiv>().field("LoadingScene", &LevelSelectScript::LoadingScene);

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 // A world's level menu: a press on an Airport, Forest or Water level button stores that level's scene
 // name, slides the level menus out and shows the loading screen.

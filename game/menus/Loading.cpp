@@ -6,8 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menus/PlayerProgress.h"
-#include "game/ride/Extensions.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/base/Extensions.h"
 
 #include <algorithm>
 

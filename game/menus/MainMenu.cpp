@@ -4,7 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "game/menus/Menus.h"
 #include "game/menus/PlayerSelectionMenu.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 void MainMenu::reflect(Reflect<MainMenu>& r) {
     r.inherit<Kiv>()

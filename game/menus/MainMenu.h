@@ -2,7 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sender.h"
 #include "game/menus/MenuStates.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 class PlayerSelectionMenu;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "game/menus/Menus.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 #include <algorithm>
 #include <array>

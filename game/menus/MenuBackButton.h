@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Sender.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 // The framework menus' way back: the device back key, the screens' back buttons and the hub's back
 // notification all slide the current menu away by the tweens its state calls for.

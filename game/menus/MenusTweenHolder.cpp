@@ -2,8 +2,8 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "game/menus/KivTweener.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivTweener.h"
+#include "game/base/KivEvents.h"
 
 void MenusTweenHolder::MenuTween::reflect(Reflect<MenuTween>& r) {
     r.field("MenuName", &MenuTween::MenuName).field("tweens", &MenuTween::tweens);

@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/mediation/AdLoadWarning.h"
-#include "game/menus/GameMenuManager.h"
-#include "game/menus/PlayerProgress.h"
+#include "game/progress/GameMenuManager.h"
+#include "game/progress/PlayerProgress.h"
 
 void PausePanal::reflect(Reflect<PausePanal>& r) {
     r.field("levelnum", &PausePanal::levelnum)

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 namespace {
 constexpr int sceneFrameRate = 60;

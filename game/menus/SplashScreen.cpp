@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
-#include "game/ride/Extensions.h"
+#include "game/base/Extensions.h"
 
 void SplashScreen::reflect(Reflect<SplashScreen>& r) {
     r.field("LoadingBar", &SplashScreen::LoadingBar)

@@ -1,7 +1,7 @@
 #include "game/menus/StoreMenuScript.h"
 
 #include "engine/core/Reflect.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 void StoreMenuScript::reflect(Reflect<StoreMenuScript>& r) {
     r.inherit<Kiv>()

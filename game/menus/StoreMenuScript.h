@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Sender.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 // The store screen's answer to its missing-coins pop-up: "ok" slides the pop-up away and the store back.
 class StoreMenuScript : public Kiv {

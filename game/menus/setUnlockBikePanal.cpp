@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
-#include "game/menus/PlayerProgress.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace {
 constexpr int openingsPerShow = 3;

@@ -5,7 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelName.h"
-#include "game/menus/PlayerProgress.h"
+#include "game/progress/PlayerProgress.h"
 
 void videoUnlockLevel::reflect(Reflect<videoUnlockLevel>& r) {
     r.inherit<Kiv>()

@@ -6,8 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
-#include "game/ride/Extensions.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/Extensions.h"
+#include "game/base/KivEvents.h"
 
 #include <cmath>
 

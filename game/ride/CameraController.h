@@ -2,7 +2,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 // The side-view ride camera: beside the target at an offset that blends between a near and a far one,
 // following its height closely, widening the view as it climbs, and stopping when it drops below a limit.

@@ -10,8 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ride/INGameUI.h"
-#include "game/ride/KivEvents.h"
-#include "game/ride/KivHelper.h"
+#include "game/base/KivEvents.h"
+#include "game/base/KivHelper.h"
 #include "game/ride/SoundController.h"
 #include "game/ride/bikeController.h"
 

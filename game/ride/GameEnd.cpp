@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/ride/INGameUI.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 #include <algorithm>
 #include <climits>

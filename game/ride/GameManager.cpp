@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Reflect.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 void GameManager::reflect(Reflect<GameManager>& r) {
     r.field("playerPrefabs", &GameManager::playerPrefabs).field("Player", &GameManager::Player);

@@ -14,7 +14,7 @@
 #include "game/ads/mediation/AdCallingHelper.h"
 #include "game/ads/mediation/AdLoadWarning.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "game/ride/KivTimer.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 #include <cmath>
 

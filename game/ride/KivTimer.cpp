@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ride/Extensions.h"
+#include "game/base/Extensions.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 void RagDollDataCopier::JointData::reflect(Reflect<JointData>& r) {
     r.field("Target", &JointData::Target).field("ReTarget", &JointData::ReTarget);

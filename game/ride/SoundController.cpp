@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 namespace {
 

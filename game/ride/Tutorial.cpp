@@ -5,8 +5,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "game/ride/Extensions.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/Extensions.h"
+#include "game/base/KivEvents.h"
 
 namespace {
 constexpr const char* shownCountKey = "AlreadyShownCount";

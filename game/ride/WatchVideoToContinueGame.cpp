@@ -6,8 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ride/Extensions.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/Extensions.h"
+#include "game/base/KivEvents.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 
 class Image;
 class Text;

@@ -12,9 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/ride/CameraController.h"
-#include "game/ride/Extensions.h"
+#include "game/base/Extensions.h"
 #include "game/ride/InputController.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "game/ride/SoundController.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 #include "game/ride/PlayerStates.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/ride/Motorcycle_Controller.h"
 #include "tests/support/TestRuntime.h"
 

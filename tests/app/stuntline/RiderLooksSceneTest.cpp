@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/ride/GamePlayManager.h"
 #include "tests/support/TestRuntime.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/CoinsUiPunch.h"
-#include "game/menus/KivTweener.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivTweener.h"
+#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

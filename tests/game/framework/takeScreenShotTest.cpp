@@ -1,6 +1,6 @@
 #include "engine/core/Screen.h"
 #include "game/framework/takeScreenShot.h"
-#include "game/menus/PlayerProgress.h"
+#include "game/progress/PlayerProgress.h"
 #include "tests/engine/render/OffscreenFrame.h"
 #include "tests/support/TestRuntime.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/menus/CompletePanal.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "platform/android/UrlOpener.h"
 #include "tests/game/menus/AdStandIns.h"
 

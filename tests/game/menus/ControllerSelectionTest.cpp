@@ -1,5 +1,5 @@
 #include "engine/core/PlayerPrefs.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/ControllerSelection.h"
 #include "game/menus/Menus.h"
 #include "tests/game/menus/MenuTweenRecorder.h"

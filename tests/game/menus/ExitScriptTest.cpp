@@ -1,4 +1,4 @@
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/ExitScript.h"
 #include "game/menus/MenuBackButton.h"
 #include "game/menus/Menus.h"

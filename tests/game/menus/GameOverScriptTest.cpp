@@ -1,7 +1,7 @@
 #include "engine/core/SceneManager.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/GameOverScript.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

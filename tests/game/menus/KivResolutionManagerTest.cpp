@@ -2,7 +2,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
 #include "game/menus/KivResolutionManager.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/LevelUnLocker.h"
 #include "game/menus/Menus.h"
 #include "game/menus/videoUnlockLevel.h"

@@ -1,5 +1,5 @@
 #include "engine/core/PlayerPrefs.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/LevelSelectScript.h"
 #include "tests/game/menus/MenuTweenRecorder.h"
 #include "tests/support/TestRuntime.h"

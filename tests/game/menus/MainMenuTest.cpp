@@ -1,4 +1,4 @@
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Menus.h"
 #include "game/menus/PlayerSelectionMenu.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "game/menus/KivTweener.h"
+#include "game/base/KivTweener.h"
 #include "game/menus/MenusTweenHolder.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "engine/core/Time.h"
 #include "tests/support/TestRuntime.h"
 

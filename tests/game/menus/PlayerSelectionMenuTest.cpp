@@ -1,11 +1,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/Menus.h"
-#include "game/menus/PlayerProgress.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/menus/PlayerSelectionMenu.h"
-#include "game/menus/TotalCurrency.h"
-#include "game/ride/KivEvents.h"
+#include "game/progress/TotalCurrency.h"
+#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

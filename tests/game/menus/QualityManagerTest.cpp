@@ -2,7 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/menus/QualityManager.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/StoreMenuScript.h"
 #include "tests/game/menus/MenuTweenRecorder.h"
 #include "tests/support/TestRuntime.h"

@@ -1,9 +1,9 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/StoreUpgradeHandler.h"
-#include "game/menus/TotalCurrency.h"
+#include "game/progress/TotalCurrency.h"
 #include "tests/game/menus/MenuTweenRecorder.h"
 #include "tests/support/TestRuntime.h"
 

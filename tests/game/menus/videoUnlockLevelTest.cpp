@@ -1,7 +1,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/menus/LevelUnLocker.h"
 #include "game/menus/videoUnlockLevel.h"
 #include "tests/support/TestRuntime.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 #include "game/ride/CameraController.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/ride/Checkpoint.h"
 #include "tests/game/ride/MotorcycleTrack.h"
 

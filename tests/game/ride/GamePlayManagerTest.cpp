@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/ride/GamePlayManager.h"
 #include "tests/game/menus/AdStandIns.h"
 

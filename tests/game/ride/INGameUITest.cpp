@@ -1,9 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/ride/INGameUI.h"
-#include "game/ride/Kiv.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/Kiv.h"
+#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

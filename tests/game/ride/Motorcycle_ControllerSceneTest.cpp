@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Shader.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/ride/BodyTrigger.h"
 #include "game/ride/Checkpoint.h"
 #include "game/ride/CurveController.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "game/ride/BodyTrigger.h"

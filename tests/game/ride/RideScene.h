@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/ride/InputController.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "game/ride/bikeController.h"
 
 #include <array>

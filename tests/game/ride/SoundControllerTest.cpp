@@ -1,7 +1,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/KivEvents.h"
 #include "game/ride/SoundController.h"
 #include "tests/support/TestRuntime.h"
 

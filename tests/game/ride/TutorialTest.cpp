@@ -1,7 +1,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "game/ride/Kiv.h"
-#include "game/ride/KivEvents.h"
+#include "game/base/Kiv.h"
+#include "game/base/KivEvents.h"
 #include "game/ride/Tutorial.h"
 #include "tests/support/TestRuntime.h"
 

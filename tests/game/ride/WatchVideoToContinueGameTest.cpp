@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/KivButton.h"
+#include "game/base/KivButton.h"
 #include "game/ride/WatchVideoToContinueGame.h"
 #include "tests/game/ride/RideScene.h"
 #include "tests/support/TestRuntime.h"

@@ -2,7 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "game/ride/CameraController.h"
-#include "game/ride/Kiv.h"
+#include "game/base/Kiv.h"
 #include "game/ride/SoundController.h"
 #include "tests/game/ride/RideScene.h"
 #include "tests/support/TestRuntime.h"

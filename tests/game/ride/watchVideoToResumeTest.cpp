@@ -2,7 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/ads/mediation/AdCallingHelper.h"
-#include "game/menus/GameMenuManager.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/ride/Checkpoint.h"
 #include "game/ride/watchVideoToResume.h"
 #include "tests/game/ride/MotorcycleTrack.h"

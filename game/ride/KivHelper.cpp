@@ -1,6 +1,0 @@
-#include "game/ride/KivHelper.h"
-
-Routine KivHelper::waitThenCallback(float seconds, std::function<void()> callback) {
-    co_await WaitForSeconds{seconds};
-    callback();
-}

@@ -1,0 +1,101 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/ads/config/XML.h"
+#include "game/startup/ZEMNetworkHandlerDelegate.h"
+
+#include <string>
+#include <vector>
+
+class Text;
+
+// The start-up (splash) controller: it applies the shipped, account and online configuration documents in
+// turn, shows the disclaimer, the loading bar and words, creates the ad managers, shows the start-up ad,
+// downloads the promo icons and loads the scene after the splash. Its class-level state survives scene changes.
+class Corvaniclocal : public ZEMNetworkHandlerDelegate {
+public:
+    // The kind of the next document to apply.
+    static inline XML xmltype = XML::Local;
+    static inline Ref<Corvaniclocal> Corvaniclocal_ins;
+    // The start-up sequence is still open.
+    static inline bool onetimecall = true;
+    // The timer has not fired yet.
+    static inline bool onetimetimer = true;
+    // The start-up ads step may run.
+    static inline bool fourthcheck = false;
+    // The ad managers were created and no home ad has been shown yet.
+    static inline bool admanagercreated = false;
+    static inline bool fbNativeCalled = false;
+    static inline bool StartAppCalled = false;
+    // The page the connectivity probe asks for; any reliable public page will do.
+    static inline std::string probeAddress;
+    static const char* const defaultProbeAddress;
+
+    // Scene references.
+    Ref<GameObject> admanagerprefab;
+    Ref<GameObject> fbnativemedium, fbnativesmall;
+    // Carries the animator whose "Barspeed" steers the bar.
+    Ref<GameObject> LoadingBar;
+    Ref<GameObject> GifHandlerObj;
+    Ref<GameObject> disclamerText;
+    Ref<GameObject> NativePopup;
+    Ref<GameObject> panelhomead;
+    Ref<Text> load_Text;
+
+    std::string filePath;
+    std::string result;
+    bool firstcheck = false, secondcheck = false, thirdcheck = false;
+    float time = 0.0f;
+    float scenetime = 25.0f;
+    std::string tempaddpackage, url;
+    int iterateicon = 0;
+    std::string imagePath, loadtextPath;
+    std::vector<std::string> loading_Words;
+    bool NetConnected = false;
+
+    static void reflect(Reflect<Corvaniclocal>& r);
+
+    void setnextscentimer(float seconds) { scenetime += seconds; }
+    void ShowStartApp();
+    void ShowStartFun();
+    void laodfbantivead();
+    void FullAd();
+    void on_secondsplash();
+    void changeid();
+    void loadnextscene();
+    void loadstrings();
+    void loadAddsicon();
+
+    void NetworkCallFailure(const std::string& errorMsg) override;
+    void NetworkCallSuccess(const std::string& data) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void readLocalDocument();
+    bool readLocalDocumentHere();
+    Routine readLocalDocumentFromPackage();
+    Routine readLoadingTexts();
+    Routine showDisclaimer();
+    Routine probeConnection();
+    Routine Temp_atbackend_GetAddPackage();
+    void onConnectionProbed(bool connected);
+
+    void onTimer();
+    void onlinePhase();
+    void accountPhase();
+    void fetchNextDocument();
+
+    // The start-up ads step.
+    void startUpAds();
+    void createAdManagers();
+    void showStartUpAd();
+    void startFacebook();
+
+    void setBarSpeed(float speed);
+    std::string gameAssetPath(const std::string& fileName) const;
+    static bool firstHouseImageReady();
+};
