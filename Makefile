@@ -2,7 +2,7 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc)
 
-.PHONY: bootstrap build run test bench asan clean
+.PHONY: bootstrap build run test bench asan format clean
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -26,6 +26,9 @@ asan: bootstrap
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -24,7 +24,8 @@ public:
             f.ns = run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
             if (const auto it = run.counters.find("goal_ns"); it != run.counters.end()) f.goal = it->second;
             // A figure per item: the time of one iteration over "per" items.
-            if (const auto it = run.counters.find("per"); it != run.counters.end() && it->second > 0) f.ns /= it->second;
+            if (const auto it = run.counters.find("per"); it != run.counters.end() && it->second > 0)
+                f.ns /= it->second;
         }
     }
 
@@ -37,7 +38,8 @@ public:
             const double refNs = ref == figures_.end() ? 0.0 : ref->second.ns;
             std::printf("%-48s %11.1f ns ", name.c_str(), f.ns);
             refNs > 0 ? std::printf("%11.1f ns %7.2fx ", refNs, f.ns / refNs) : std::printf("%14s %8s ", "-", "-");
-            f.goal > 0 ? std::printf("<= %6.0f ns %s\n", f.goal, f.ns <= f.goal ? "met" : "MISSED") : std::printf("%12s\n", "-");
+            f.goal > 0 ? std::printf("<= %6.0f ns %s\n", f.goal, f.ns <= f.goal ? "met" : "MISSED")
+                       : std::printf("%12s\n", "-");
         }
     }
 

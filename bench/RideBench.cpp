@@ -41,8 +41,7 @@ void rideBenchmark(benchmark::State& state, bool riding, bool perGameSecond, dou
     const Ride total = rideEveryIteration(state, [&] { return ride(state, riding, frames); });
     const double rides = static_cast<double>(state.iterations());
     state.counters["per"] = (perGameSecond ? total.gameSeconds : total.frames) / rides;
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(total.gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(total.gameSeconds, benchmark::Counter::kIsRate);
     if (goalNs > 0.0) state.counters["goal_ns"] = goalNs;
 }
 

@@ -5,10 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/ads/config/AGameUtils.h"
-#include "game/startup/Corvaniclocal.h"
-#include "game/startup/CorvaneAds.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/Utf8.h"
+#include "game/startup/CorvaneAds.h"
+#include "game/startup/Corvaniclocal.h"
 
 #include <stdlib.h>
 

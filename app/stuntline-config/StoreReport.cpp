@@ -3,8 +3,8 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
-#include "game/startup/Corvaniclocal.h"
 #include "game/startup/CorvaneAds.h"
+#include "game/startup/Corvaniclocal.h"
 
 #include <pugixml.hpp>
 

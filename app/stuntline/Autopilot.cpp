@@ -10,8 +10,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/ride/InputController.h"
 #include "game/base/KivEvents.h"
+#include "game/ride/InputController.h"
 #include "game/ride/bikeController.h"
 
 #include <cmath>

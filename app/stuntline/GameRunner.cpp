@@ -165,7 +165,8 @@ void GameRunner::installModules() {
     render.vsync = windowed_;
     render.screenshotFolder = screenshotFolder();
     if (!render.screenshotFolder.empty())
-        render.screenshotEverySeconds = options_.screenshotEvery > 0.0 ? options_.screenshotEvery : defaultScreenshotEvery;
+        render.screenshotEverySeconds =
+            options_.screenshotEvery > 0.0 ? options_.screenshotEvery : defaultScreenshotEvery;
     runtime_->addModule(std::make_unique<RenderSystem>(render));
 }
 

@@ -53,7 +53,10 @@ std::vector<MenuAutopilot::Step> MenuAutopilot::panelPlan() const {
 }
 
 std::vector<MenuAutopilot::Step> MenuAutopilot::frameworkPlan() const {
-    return {{Kind::Tap, "Play"}, {Kind::Tap, "Select"}, {Kind::Tap, "Airport"}, {Kind::Tap, "AirportLevel_1"},
+    return {{Kind::Tap, "Play"},
+            {Kind::Tap, "Select"},
+            {Kind::Tap, "Airport"},
+            {Kind::Tap, "AirportLevel_1"},
             {Kind::Tap, "TouchMode"}};
 }
 

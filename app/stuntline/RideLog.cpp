@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/ride/GameEnd.h"
-#include "game/ride/INGameUI.h"
 #include "game/base/Kiv.h"
 #include "game/base/KivEvents.h"
+#include "game/ride/GameEnd.h"
+#include "game/ride/INGameUI.h"
 
 #include <cmath>
 

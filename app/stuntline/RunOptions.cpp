@@ -5,9 +5,10 @@
 #include <iostream>
 
 std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
-    CLI::App app{"Stuntline, a motorbike stunt game. With no options it opens the framework ride in a window when a\n"
-                 "display is present, and otherwise lets the autopilot ride it headless, prints a summary and leaves\n"
-                 "screenshots in the data folder."};
+    CLI::App app{
+        "Stuntline, a motorbike stunt game. With no options it opens the framework ride in a window when a\n"
+        "display is present, and otherwise lets the autopilot ride it headless, prints a summary and leaves\n"
+        "screenshots in the data folder."};
     app.add_option("--flow", o.flow, "which menus and rides to run")->check(CLI::IsMember({"panel", "framework"}));
     app.add_option("--scene", o.scene, "start in this scene (name or build index)");
     app.add_flag("--headless", o.headless, "run without a window, on a fixed frame step");

@@ -4,8 +4,8 @@
 
 // The game's command line.
 struct RunOptions {
-    std::string flow;          // panel | framework; empty: the default job, the framework ride
-    std::string scene;         // a name or a build index
+    std::string flow;   // panel | framework; empty: the default job, the framework ride
+    std::string scene;  // a name or a build index
     bool headless = false;
     bool autoplay = false;
     bool keepGoing = false;
@@ -15,7 +15,7 @@ struct RunOptions {
     int fps = 60;
     std::string screenshotDir;
     double screenshotEvery = 0.0;
-    std::string reportFile;    // "-" is stdout
+    std::string reportFile;  // "-" is stdout
     std::string dataDir;
     std::string platform = "android";
     std::string adsSandbox;

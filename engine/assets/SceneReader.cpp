@@ -113,7 +113,8 @@ GameObject* SceneReader::makeObject(const Value& entry, GameObject* parent) {
     } else {
         const std::string objectName = name && name->isScalar() ? name->text() : "GameObject";
         const bool rect = declaresRect(entry);
-        object = scene_ ? runtime.createDormantObject(objectName, rect, *scene_) : runtime.createAsset(objectName, rect);
+        object =
+            scene_ ? runtime.createDormantObject(objectName, rect, *scene_) : runtime.createAsset(objectName, rect);
     }
     if (name && name->isScalar()) object->setName(name->text());
     if (parent)
@@ -131,7 +132,8 @@ void SceneReader::readObjectKeys(const Value& entry, GameObject& object) {
         } else if (key == "tag") {
             object.setTag(value.text());
         } else if (key == "layer") {
-            const int layer = value.asInteger() ? static_cast<int>(*value.asInteger()) : LayerMask::nameToLayer(value.text());
+            const int layer =
+                value.asInteger() ? static_cast<int>(*value.asInteger()) : LayerMask::nameToLayer(value.text());
             if (layer < 0 || layer > 31) error(value, "unknown layer " + value.describe());
             object.setLayer(layer);
         } else if (key == "active") {

@@ -22,7 +22,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
 }
 
 bool FieldCodec<std::shared_ptr<AudioClip>>::read(const Value& v, std::shared_ptr<AudioClip>& out,
-                                                    FieldReadContext& c) {
+                                                  FieldReadContext& c) {
     out = nullptr;
     if (v.isNull() || (v.isScalar() && v.text().empty())) return true;
     if (!v.isScalar()) return c.error(v, "expected the path of an audio clip, found " + v.describe()), false;

@@ -11,8 +11,7 @@ class AudioClip {
 public:
     AudioClip(std::string name, std::vector<float> samples, int channels, int frequency, std::string path = {});
 
-    static std::shared_ptr<AudioClip> create(std::string name, std::vector<float> samples, int channels,
-                                             int frequency);
+    static std::shared_ptr<AudioClip> create(std::string name, std::vector<float> samples, int channels, int frequency);
     // A file by path from the assets folder, or absolute; loaded once per runtime. Without a sound device
     // only WAV files can be read. Null, with the reason logged, when the file cannot be read.
     static std::shared_ptr<AudioClip> load(const std::string& path);

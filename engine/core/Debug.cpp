@@ -56,7 +56,9 @@ int Debug::errorCount() { return state().errors; }
 void Debug::resetCounts() { state().errors = 0; }
 
 LogCapture::LogCapture()
-    : sinkId_(Debug::addSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); })) {}
+    : sinkId_(Debug::addSink([this](LogLevel level, const std::string& text) {
+          lines_.push_back({level, text});
+      })) {}
 
 LogCapture::~LogCapture() { Debug::removeSink(sinkId_); }
 
@@ -66,5 +68,6 @@ bool LogCapture::contains(std::string_view text) const {
 }
 
 int LogCapture::count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
 }

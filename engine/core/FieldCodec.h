@@ -18,7 +18,9 @@ template <class M, class = void>
 struct FieldCodec;
 
 template <class M>
-concept Readable = requires(const Value& v, M& m, FieldReadContext& c) { FieldCodec<M>::read(v, m, c); };
+concept Readable = requires(const Value& v, M& m, FieldReadContext& c) {
+    FieldCodec<M>::read(v, m, c);
+};
 
 template <class M>
 struct PlainCopy {
@@ -164,4 +166,6 @@ struct FieldCodec<Ref<T>> {
 };
 
 template <class T>
-concept Reflected = requires(Reflect<T>& r) { T::reflect(r); };
+concept Reflected = requires(Reflect<T>& r) {
+    T::reflect(r);
+};

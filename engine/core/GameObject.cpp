@@ -87,11 +87,11 @@ void GameObject::refreshHierarchy() {
         if (child->parent() == transform_) child->gameObject().refreshHierarchy();
 }
 
-void GameObject::forEachInHierarchy(bool includeInactive,
-                                    const std::function<bool(const GameObject&)>& visit) const {
+void GameObject::forEachInHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
     if (!includeInactive && !activeInHierarchy()) return;
     if (!visit(*this)) return;
-    for (const Transform* child : transform_->children()) child->gameObject().forEachInHierarchy(includeInactive, visit);
+    for (const Transform* child : transform_->children())
+        child->gameObject().forEachInHierarchy(includeInactive, visit);
 }
 
 void GameObject::sendMessage(const std::string& method, const Value& argument) {

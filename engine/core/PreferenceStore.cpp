@@ -251,7 +251,7 @@ float PreferenceStore::getFloat(std::string_view key, float defaultValue) const 
 std::string PreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
     auto value = find(key);
     return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(std::move(*value))
-                                                                 : std::string(defaultValue);
+                                                                : std::string(defaultValue);
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const { return find(key).has_value(); }

@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/core/Reflect.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 

@@ -13,8 +13,7 @@ constexpr float progressPerFrame = 0.3f;
 constexpr float loadedProgress = 0.9f;
 }  // namespace
 
-Scenes::Scenes()
-    : keptAlive_(std::make_unique<Scene>(0, "DontDestroyOnLoad", "", -1)) {
+Scenes::Scenes() : keptAlive_(std::make_unique<Scene>(0, "DontDestroyOnLoad", "", -1)) {
     keptAlive_->loaded_ = true;
     // The world always has an active scene; code-built test scenes live here.
     loaded_.push_back(std::make_unique<Scene>(nextHandle_++, "Untitled", "", -1));
@@ -149,8 +148,8 @@ std::shared_ptr<AsyncOperation> Scenes::unloadSceneAsync(const std::string& name
     auto operation = std::make_shared<AsyncOperation>();
     Scene* scene = sceneByName(name);
     if (!scene || loaded_.size() < 2) {
-        Debug::logError("Unloading the scene '" + name + "' is not possible: " +
-                        (scene ? "it is the last loaded scene" : "it is not loaded"));
+        Debug::logError("Unloading the scene '" + name +
+                        "' is not possible: " + (scene ? "it is the last loaded scene" : "it is not loaded"));
         operation->done_ = true;
         return operation;
     }

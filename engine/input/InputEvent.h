@@ -7,8 +7,18 @@
 // One raw change of input, queued until the next frame begins. Every source (device events, the
 // scripted timeline, injection from tests) speaks in these.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, MouseMove, TouchDown, TouchMove, TouchUp, TouchCancel, SetAxis, ClearAxis,
-                      Acceleration };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        SetAxis,
+        ClearAxis,
+        Acceleration
+    };
 
     Kind kind = Kind::KeyDown;
     KeyCode key = KeyCode::None;  // Key*: Mouse0 is the pointer, standing in for the first touch

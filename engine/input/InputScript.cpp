@@ -113,9 +113,9 @@ bool parseAccel(const Tokens& t, std::vector<InputEvent>& out, std::string& mess
 
 bool parseCommand(const Tokens& t, std::vector<InputEvent>& out, std::string& message) {
     using Parser = bool (*)(const Tokens&, std::vector<InputEvent>&, std::string&);
-    static const std::pair<std::string_view, Parser> commands[] = {
-        {"key", parseKey}, {"pointer", parsePointer}, {"tap", parseTap},
-        {"touch", parseTouch}, {"axis", parseAxis}, {"accel", parseAccel}};
+    static const std::pair<std::string_view, Parser> commands[] = {{"key", parseKey},   {"pointer", parsePointer},
+                                                                   {"tap", parseTap},   {"touch", parseTouch},
+                                                                   {"axis", parseAxis}, {"accel", parseAccel}};
     if (t.size() < 2) return message = "expected a command after the time", false;
     for (const auto& [name, parser] : commands)
         if (t[1] == name) return parser(t, out, message);

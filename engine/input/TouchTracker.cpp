@@ -13,8 +13,8 @@ void TouchTracker::beginFrame() {
 
 void TouchTracker::down(int id, Vector2 position, double now) {
     std::erase_if(touches_, [id](const Touch& t) { return t.fingerId == id; });
-    touches_.push_back({.fingerId = id, .position = position, .phase = TouchPhase::Began,
-                        .tapCount = tapCountFor(position, now)});
+    touches_.push_back(
+        {.fingerId = id, .position = position, .phase = TouchPhase::Began, .tapCount = tapCountFor(position, now)});
 }
 
 void TouchTracker::move(int id, Vector2 position) {

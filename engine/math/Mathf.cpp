@@ -1,6 +1,5 @@
 #include "engine/math/Mathf.h"
 
-
 float Mathf::moveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + sign(target - current) * maxDelta;

@@ -14,8 +14,7 @@ constexpr char abortedError[] = "Request aborted";
 
 WebRequests::WebRequests() : WebRequests(WebRequestSettings{}) {}
 
-WebRequests::WebRequests(WebRequestSettings settings)
-    : settings_(settings), multi_(std::make_unique<CurlMulti>()) {}
+WebRequests::WebRequests(WebRequestSettings settings) : settings_(settings), multi_(std::make_unique<CurlMulti>()) {}
 
 WebRequests::~WebRequests() {
     for (auto& transfer : transfers_) {

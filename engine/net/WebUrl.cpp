@@ -8,9 +8,7 @@ namespace {
 
 constexpr std::array<const char*, 3> supportedSchemes{"http", "https", "file"};
 
-bool isSchemeChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-}
+bool isSchemeChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; }
 
 // The scheme in lower case, or empty when the URL does not start with one.
 std::string schemeOf(const std::string& url) {

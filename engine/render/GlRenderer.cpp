@@ -4,8 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/ScreenOverlay.h"
 
-#include <epoxy/gl.h>
 #include <algorithm>
+#include <epoxy/gl.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/render/GlStreamBuffer.h"
 
-#include <epoxy/gl.h>
 #include <cstddef>
+#include <epoxy/gl.h>
 
 namespace {
 

@@ -32,7 +32,8 @@ void GridLayoutGroup::layout() {
     if (!area) return;
     std::vector<RectTransform*> cells;
     for (Transform* child : area->children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && rect->gameObject().activeSelf()) cells.push_back(rect);
+        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && rect->gameObject().activeSelf())
+            cells.push_back(rect);
     if (cells.empty()) return;
 
     // The area's own size: a grid's rectangle keeps its anchors together.

@@ -9,7 +9,8 @@ namespace {
 std::vector<std::string>& names() {
     static std::vector<std::string> all = [] {
         std::vector<std::string> n{"Linear"};
-        const std::array families{"Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ", "Elastic", "Back", "Bounce"};
+        const std::array families{"Quad", "Cubic", "Quart",   "Quint", "Sine",
+                                  "Expo", "Circ",  "Elastic", "Back",  "Bounce"};
         const std::array members{"EaseIn", "EaseOut", "EaseInOut", "EaseOutIn"};
         for (const char* family : families)
             for (const char* member : members) n.push_back(std::string(member) + family);

@@ -42,7 +42,9 @@ float Equations::Linear(float t, float b, float c, float d) { return c * t / d +
 float Equations::EaseInQuad(float t, float b, float c, float d) { return c * powerIn(t / d, 2) + b; }
 float Equations::EaseOutQuad(float t, float b, float c, float d) { return c * powerOut(t / d, 2) + b; }
 float Equations::EaseInOutQuad(float t, float b, float c, float d) { return c * powerInOut(t / d, 2) + b; }
-float Equations::EaseOutInQuad(float t, float b, float c, float d) { return outIn(EaseOutQuad, EaseInQuad, t, b, c, d); }
+float Equations::EaseOutInQuad(float t, float b, float c, float d) {
+    return outIn(EaseOutQuad, EaseInQuad, t, b, c, d);
+}
 
 float Equations::EaseInCubic(float t, float b, float c, float d) { return c * powerIn(t / d, 3) + b; }
 float Equations::EaseOutCubic(float t, float b, float c, float d) { return c * powerOut(t / d, 3) + b; }
@@ -68,7 +70,9 @@ float Equations::EaseOutInQuint(float t, float b, float c, float d) {
 float Equations::EaseInSine(float t, float b, float c, float d) { return -c * std::cos(t / d * (pi / 2)) + c + b; }
 float Equations::EaseOutSine(float t, float b, float c, float d) { return c * std::sin(t / d * (pi / 2)) + b; }
 float Equations::EaseInOutSine(float t, float b, float c, float d) { return -c / 2 * (std::cos(pi * t / d) - 1) + b; }
-float Equations::EaseOutInSine(float t, float b, float c, float d) { return outIn(EaseOutSine, EaseInSine, t, b, c, d); }
+float Equations::EaseOutInSine(float t, float b, float c, float d) {
+    return outIn(EaseOutSine, EaseInSine, t, b, c, d);
+}
 
 // The exponential curves are pinned to their ends, which 2^(±10) only approaches.
 float Equations::EaseInExpo(float t, float b, float c, float d) {
@@ -84,7 +88,9 @@ float Equations::EaseInOutExpo(float t, float b, float c, float d) {
     if (x < 1) return c / 2 * std::pow(2.0f, 10 * (x - 1)) + b;
     return c / 2 * (2 - std::pow(2.0f, -10 * (x - 1))) + b;
 }
-float Equations::EaseOutInExpo(float t, float b, float c, float d) { return outIn(EaseOutExpo, EaseInExpo, t, b, c, d); }
+float Equations::EaseOutInExpo(float t, float b, float c, float d) {
+    return outIn(EaseOutExpo, EaseInExpo, t, b, c, d);
+}
 
 float Equations::EaseInCirc(float t, float b, float c, float d) {
     const float x = t / d;
@@ -100,7 +106,9 @@ float Equations::EaseInOutCirc(float t, float b, float c, float d) {
     x -= 2;
     return c / 2 * (std::sqrt(1 - x * x) + 1) + b;
 }
-float Equations::EaseOutInCirc(float t, float b, float c, float d) { return outIn(EaseOutCirc, EaseInCirc, t, b, c, d); }
+float Equations::EaseOutInCirc(float t, float b, float c, float d) {
+    return outIn(EaseOutCirc, EaseInCirc, t, b, c, d);
+}
 
 float Equations::EaseInElastic(float t, float b, float c, float d) {
     if (t == 0) return b;
@@ -143,7 +151,9 @@ float Equations::EaseInOutBack(float t, float b, float c, float d) {
     x -= 2;
     return c / 2 * (x * x * ((s + 1) * x + s) + 2) + b;
 }
-float Equations::EaseOutInBack(float t, float b, float c, float d) { return outIn(EaseOutBack, EaseInBack, t, b, c, d); }
+float Equations::EaseOutInBack(float t, float b, float c, float d) {
+    return outIn(EaseOutBack, EaseInBack, t, b, c, d);
+}
 
 float Equations::EaseOutBounce(float t, float b, float c, float d) {
     // Four parabolic hops, each lower than the last, ending on 1.
@@ -171,17 +181,13 @@ float Equations::EaseOutInBounce(float t, float b, float c, float d) {
 
 Equations::Function Equations::of(Ease ease) {
     static const std::array<Function, EaseCount> table{
-        Linear,
-        EaseInQuad,    EaseOutQuad,    EaseInOutQuad,    EaseOutInQuad,
-        EaseInCubic,   EaseOutCubic,   EaseInOutCubic,   EaseOutInCubic,
-        EaseInQuart,   EaseOutQuart,   EaseInOutQuart,   EaseOutInQuart,
-        EaseInQuint,   EaseOutQuint,   EaseInOutQuint,   EaseOutInQuint,
-        EaseInSine,    EaseOutSine,    EaseInOutSine,    EaseOutInSine,
-        EaseInExpo,    EaseOutExpo,    EaseInOutExpo,    EaseOutInExpo,
-        EaseInCirc,    EaseOutCirc,    EaseInOutCirc,    EaseOutInCirc,
-        EaseInElastic, EaseOutElastic, EaseInOutElastic, EaseOutInElastic,
-        EaseInBack,    EaseOutBack,    EaseInOutBack,    EaseOutInBack,
-        EaseInBounce,  EaseOutBounce,  EaseInOutBounce,  EaseOutInBounce,
+        Linear,         EaseInQuad,       EaseOutQuad,      EaseInOutQuad,   EaseOutInQuad,   EaseInCubic,
+        EaseOutCubic,   EaseInOutCubic,   EaseOutInCubic,   EaseInQuart,     EaseOutQuart,    EaseInOutQuart,
+        EaseOutInQuart, EaseInQuint,      EaseOutQuint,     EaseInOutQuint,  EaseOutInQuint,  EaseInSine,
+        EaseOutSine,    EaseInOutSine,    EaseOutInSine,    EaseInExpo,      EaseOutExpo,     EaseInOutExpo,
+        EaseOutInExpo,  EaseInCirc,       EaseOutCirc,      EaseInOutCirc,   EaseOutInCirc,   EaseInElastic,
+        EaseOutElastic, EaseInOutElastic, EaseOutInElastic, EaseInBack,      EaseOutBack,     EaseInOutBack,
+        EaseOutInBack,  EaseInBounce,     EaseOutBounce,    EaseInOutBounce, EaseOutInBounce,
     };
     const auto index = static_cast<size_t>(ease);
     return index < table.size() ? table[index] : Linear;

@@ -41,7 +41,9 @@ Rigidbody* Kiv::rigidBody() {
     return rigidBody_P.get();
 }
 
-void Kiv::PlayerSingleShotSound(const std::string& clipName) { KivEvents::raise(KivEvents::PlaySingleShotSound, clipName); }
+void Kiv::PlayerSingleShotSound(const std::string& clipName) {
+    KivEvents::raise(KivEvents::PlaySingleShotSound, clipName);
+}
 void Kiv::PlayLoopSpound(const std::string& clipName) { KivEvents::raise(KivEvents::PlayLoopSound, clipName); }
 void Kiv::StopLoopSpound(const std::string& clipName) { KivEvents::raise(KivEvents::StopLoopSound, clipName); }
 

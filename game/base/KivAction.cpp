@@ -12,9 +12,9 @@
 
 std::vector<std::pair<std::string_view, KivAction::ActionState>> EnumNames<KivAction::ActionState>::all() {
     using S = KivAction::ActionState;
-    return {{"OnEnable", S::OnEnable},           {"OnDisable", S::OnDisable},         {"TriggerEnter", S::TriggerEnter},
-            {"TriggerExit", S::TriggerExit},     {"CollisionEnter", S::CollisionEnter},
-            {"CollisionExit", S::CollisionExit}, {"ScriptCall", S::ScriptCall}};
+    return {{"OnEnable", S::OnEnable},       {"OnDisable", S::OnDisable},           {"TriggerEnter", S::TriggerEnter},
+            {"TriggerExit", S::TriggerExit}, {"CollisionEnter", S::CollisionEnter}, {"CollisionExit", S::CollisionExit},
+            {"ScriptCall", S::ScriptCall}};
 }
 
 std::vector<std::pair<std::string_view, KivAction::TaskType>> EnumNames<KivAction::TaskType>::all() {
@@ -164,9 +164,7 @@ void KivAction::moveTarget(GameObject& target) {
     Transform& t = target.transform();
     switch (selectedTask) {
         case T::SetPosition:
-        case T::SetTransfrom:
-            isLocal ? t.setPosition(position) : t.setLocalPosition(position);
-            break;
+        case T::SetTransfrom: isLocal ? t.setPosition(position) : t.setLocalPosition(position); break;
         case T::SetRotation:
             isLocal ? t.setRotation(Rotation::euler(rotation)) : t.setLocalRotation(Rotation::euler(rotation));
             break;

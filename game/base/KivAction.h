@@ -13,16 +13,38 @@
 // enters or leaves its trigger, a collision begins or ends, or the hub names it through KivActionCall.
 class KivAction : public MonoBehaviour {
 public:
-    enum class ActionState { OnEnable = 0, OnDisable = 1, TriggerEnter = 2, TriggerExit = 3, CollisionEnter = 4,
-                             CollisionExit = 5, ScriptCall = 6 };
+    enum class ActionState {
+        OnEnable = 0,
+        OnDisable = 1,
+        TriggerEnter = 2,
+        TriggerExit = 3,
+        CollisionEnter = 4,
+        CollisionExit = 5,
+        ScriptCall = 6
+    };
     enum class ActionType { GameEvents = 0, SceneCallbacks = 1 };
     enum class OtherObject { AnyOne = 0, SpecifiedName = 1, SpecifiedTag = 2 };
     enum class TargetFindMedhtod { thisObject = 0, byCollision = 1, byTriggered = 2, byTag = 3, byName = 4 };
-    enum class TaskType { Activate = 0, Deactivate = 1, SendMessage = 2, BroadCastMessage = 3,
-                          KivActionScriptCall = 4, DestroyThisObject = 5, DestroyTarget = 6,
-                          PlaySingleShotSound = 7, PlayLoopSound = 8, StopLoopSound = 9, AddCoins = 10,
-                          AddScore = 11, SetPosition = 12, SetRotation = 13, SetScale = 14, SetTransfrom = 15,
-                          Translate = 16, Rotate = 17 };
+    enum class TaskType {
+        Activate = 0,
+        Deactivate = 1,
+        SendMessage = 2,
+        BroadCastMessage = 3,
+        KivActionScriptCall = 4,
+        DestroyThisObject = 5,
+        DestroyTarget = 6,
+        PlaySingleShotSound = 7,
+        PlayLoopSound = 8,
+        StopLoopSound = 9,
+        AddCoins = 10,
+        AddScore = 11,
+        SetPosition = 12,
+        SetRotation = 13,
+        SetScale = 14,
+        SetTransfrom = 15,
+        Translate = 16,
+        Rotate = 17
+    };
 
     ActionState SelectionState = ActionState::OnEnable;
     ActionType SelectionActionType = ActionType::GameEvents;

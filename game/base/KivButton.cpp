@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/base/IntegerText.h"
-#include "game/base/Vibration.h"
 #include "game/base/KivHelper.h"
+#include "game/base/Vibration.h"
 
 KivButton::Links& KivButton::links() {
     static Links studio;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/EnumNames.h"
-#include "engine/core/Ref.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "game/base/KivEvents.h"
 
 #include <string>

@@ -7,7 +7,8 @@ enum class TweenerType { Position = 0, Scale = 1, UIPosition = 2 };
 template <>
 struct EnumNames<TweenerType> {
     static std::vector<std::pair<std::string_view, TweenerType>> all() {
-        return {{"Position", TweenerType::Position}, {"Scale", TweenerType::Scale},
+        return {{"Position", TweenerType::Position},
+                {"Scale", TweenerType::Scale},
                 {"UIPosition", TweenerType::UIPosition}};
     }
 };

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
-#include "game/framework/UiFader.h"
-#include "game/base/KivTweener.h"
 #include "game/base/KivEvents.h"
+#include "game/base/KivTweener.h"
+#include "game/framework/UiFader.h"
 
 #include <algorithm>
 #include <string>

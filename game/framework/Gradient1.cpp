@@ -17,9 +17,9 @@ void Gradient1::reflect(Reflect<Gradient1>& r) {
 
 void Gradient1::ModifyMesh(std::vector<UiVertex>& vertices) const {
     if (vertices.empty()) return;
-    const auto [low, high] = std::minmax_element(vertices.begin(), vertices.end(), [](const UiVertex& a, const UiVertex& b) {
-        return a.position.y < b.position.y;
-    });
+    const auto [low, high] =
+        std::minmax_element(vertices.begin(), vertices.end(),
+                            [](const UiVertex& a, const UiVertex& b) { return a.position.y < b.position.y; });
     const float bottom = low->position.y, height = high->position.y - low->position.y;
     // A flat mesh has no height to spread the gradient over: it takes the bottom colour.
     for (UiVertex& v : vertices)

@@ -27,6 +27,6 @@ bool PointerDrag::pointerIsOver(const GameObject& object, const Vector2& pointer
     const Ray ray = camera->screenPointToRay({pointer.x, pointer.y, 0.0f});
     RaycastHit hit;
     if (!Physics::raycast(ray.origin, ray.direction, hit)) return false;
-    return hit.collider && (&hit.collider->gameObject() == &object ||
-                            hit.collider->transform().isChildOf(object.transform()));
+    return hit.collider &&
+           (&hit.collider->gameObject() == &object || hit.collider->transform().isChildOf(object.transform()));
 }

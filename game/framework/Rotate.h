@@ -4,7 +4,6 @@
 // Turns its object a little every frame, in its own space.
 class Rotate : public MonoBehaviour {
 public:
-
     static void reflect(Reflect<Rotate>& r);
 
 protected:

@@ -8,7 +8,7 @@
 namespace {
 // The horizontal mouse axis: pixels moved this frame at the usual axis sensitivity.
 constexpr float mouseAxisPerPixel = 0.1f;
-}
+}  // namespace
 
 void RotateMu::reflect(Reflect<RotateMu>& r) { r.field("cameraRig", &RotateMu::cameraRig); }
 

@@ -5,7 +5,9 @@
 #include "engine/render/Material.h"
 
 void SkyRotate::reflect(Reflect<SkyRotate>& r) {
-    r.field("skyMaterial", &SkyRotate::skyMaterial).field("Speed", &SkyRotate::Speed).field("counter", &SkyRotate::counter);
+    r.field("skyMaterial", &SkyRotate::skyMaterial)
+        .field("Speed", &SkyRotate::Speed)
+        .field("counter", &SkyRotate::counter);
 }
 
 void SkyRotate::Update() {

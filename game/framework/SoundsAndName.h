@@ -12,6 +12,8 @@ struct SoundsAndName {
     float volume = 0.5f;
 
     static void reflect(Reflect<SoundsAndName>& r) {
-        r.field("name", &SoundsAndName::name).field("clip", &SoundsAndName::clip).field("volume", &SoundsAndName::volume);
+        r.field("name", &SoundsAndName::name)
+            .field("clip", &SoundsAndName::clip)
+            .field("volume", &SoundsAndName::volume);
     }
 };

@@ -4,7 +4,6 @@
 // Moves its object one unit forward every frame, in its own axes.
 class mivngscript : public MonoBehaviour {
 public:
-
     static void reflect(Reflect<mivngscript>& r);
 
 protected:

@@ -18,9 +18,12 @@ struct Spin {
 // Every rule is tried, so a name with several parts turns by each of them.
 constexpr Vector3 forward{0, 0, 1}, up{0, 1, 0}, down{0, -1, 0}, left{-1, 0, 0};
 const Spin spins[] = {
-    {"Blade", 30, forward},     {"3B", 30, forward},         {"fan", 30, forward},      {"2B", 30, up},
-    {"Lamba", 50, forward},     {"cross", 50, up},           {"Main_Rotor", 500, up},   {"Save Point 1", 50, down},
-    {"Save Poin2", 20, up},     {"Main_Roto1", 500, forward}, {"tyre", 10000, left},
+    {"Blade", 30, forward},  {"3B", 30, forward},
+    {"fan", 30, forward},    {"2B", 30, up},
+    {"Lamba", 50, forward},  {"cross", 50, up},
+    {"Main_Rotor", 500, up}, {"Save Point 1", 50, down},
+    {"Save Poin2", 20, up},  {"Main_Roto1", 500, forward},
+    {"tyre", 10000, left},
 };
 
 }  // namespace

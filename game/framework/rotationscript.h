@@ -4,7 +4,6 @@
 // Spins scenery by its object's name: blades, fans, rotors, save points and tyres.
 class rotationscript : public MonoBehaviour {
 public:
-
     static void reflect(Reflect<rotationscript>& r);
 
 protected:

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "game/base/KivEvents.h"
 #include "game/menus/Menus.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/base/KivEvents.h"
 
 namespace {
 constexpr int tiltMode = 0;
@@ -21,15 +21,20 @@ void ControllerSelection::reflect(Reflect<ControllerSelection>& r) {
 void ControllerSelection::OnButtonClick(const Sender& sender, const EventArgs&) {
     if (sender.isNone()) return;
     const std::string name = sender.text();
-    if (name == "TiltMode") PlayerProgress::Controller.set(tiltMode);
-    else if (name == "TouchMode") PlayerProgress::Controller.set(touchMode);
-    else return;
+    if (name == "TiltMode")
+        PlayerProgress::Controller.set(tiltMode);
+    else if (name == "TouchMode")
+        PlayerProgress::Controller.set(touchMode);
+    else
+        return;
     LoadingScene();
 }
 
 void ControllerSelection::LoadingScene() {
-    if (LoadingScreen && LoadingScreen->activeSelf()) KivEvents::raise(KivEvents::PlayMenuTween, "Loading");
-    else if (LoadingScreen) LoadingScreen->setActive(true);
+    if (LoadingScreen && LoadingScreen->activeSelf())
+        KivEvents::raise(KivEvents::PlayMenuTween, "Loading");
+    else if (LoadingScreen)
+        LoadingScreen->setActive(true);
     KivEvents::raise(KivEvents::PlayMenuTween, "ControllerSelection");
     Menus::currentMenu = MenuStates::loading;
     Menus::previousMenu = MenuStates::LevelSelection;

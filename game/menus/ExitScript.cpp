@@ -15,8 +15,10 @@ void ExitScript::OnEnable() {
 void ExitScript::OnButtonClick(const Sender& sender, const EventArgs&) {
     if (sender.isNone()) return;
     const std::string name = sender.text();
-    if (name == "Yes") Application::quit();
-    else if (name == "No") KivEvents::raise(KivEvents::OnBackButtonPress, name);
+    if (name == "Yes")
+        Application::quit();
+    else if (name == "No")
+        KivEvents::raise(KivEvents::OnBackButtonPress, name);
 }
 
 STUNTLINE_COMPONENT(ExitScript);

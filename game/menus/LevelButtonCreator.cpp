@@ -22,7 +22,8 @@ void LevelButtonCreator::createButtons() {
     const std::string& firstName = FirstButton->name();
     const std::optional<int> first = LevelName::number(firstName);
     if (!first) {
-        Debug::logError(name() + ": the first level button '" + firstName + "' is not named prefix_number; no grid made");
+        Debug::logError(name() + ": the first level button '" + firstName +
+                        "' is not named prefix_number; no grid made");
         return;
     }
     const std::string prefix = LevelName::prefix(firstName);

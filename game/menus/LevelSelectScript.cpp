@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "game/progress/PlayerProgress.h"
 #include "game/base/KivEvents.h"
+#include "game/progress/PlayerProgress.h"
 
 void LevelSelectScript::reflect(Reflect<LevelSelectScript>& r) {
     r.inherit<Kiv>().field("LoadingScene", &LevelSelectScript::LoadingScene);
@@ -20,7 +20,8 @@ void LevelSelectScript::OnButtonClick(const Sender& sender, const EventArgs&) {
     const std::string level = sender.text();
     if (!startsLoading(level)) return;
     PlayerProgress::LevelName.set(level);
-    for (const char* menu : {"AirportMenu", "JungleMenu", "WaterLevelMenu"}) KivEvents::raise(KivEvents::PlayMenuTween, menu);
+    for (const char* menu : {"AirportMenu", "JungleMenu", "WaterLevelMenu"})
+        KivEvents::raise(KivEvents::PlayMenuTween, menu);
     if (LoadingScene) LoadingScene->setActive(true);
 }
 

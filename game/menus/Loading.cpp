@@ -6,8 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/PlayerProgress.h"
 #include "game/base/Extensions.h"
+#include "game/progress/PlayerProgress.h"
 
 #include <algorithm>
 
@@ -57,7 +57,8 @@ float Loading::shownFill(float fill) const {
 // Past 0.9 the header stays on its last entry.
 int Loading::headerIndex(float progress) const {
     const int last = static_cast<int>(loadingStrings.size()) - 1;
-    return std::clamp(Mathf::roundToInt(Extensions::Remap(progress, 0.0f, 0.9f, 0.0f, static_cast<float>(last))), 0, last);
+    return std::clamp(Mathf::roundToInt(Extensions::Remap(progress, 0.0f, 0.9f, 0.0f, static_cast<float>(last))), 0,
+                      last);
 }
 
 STUNTLINE_COMPONENT(Loading);

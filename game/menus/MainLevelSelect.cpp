@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "game/base/KivEvents.h"
 #include "game/menus/Menus.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/base/KivEvents.h"
 
 void MainLevelSelect::reflect(Reflect<MainLevelSelect>& r) {
     r.inherit<Kiv>()

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/menus/MenuStates.h"
 #include "game/base/Kiv.h"
+#include "game/menus/MenuStates.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "game/base/KivEvents.h"
 #include "game/menus/Menus.h"
 #include "game/menus/PlayerSelectionMenu.h"
-#include "game/base/KivEvents.h"
 
 void MainMenu::reflect(Reflect<MainMenu>& r) {
     r.inherit<Kiv>()
@@ -27,11 +27,16 @@ void MainMenu::OnEnable() {
 void MainMenu::OnButtonClick(const Sender& sender, const EventArgs&) {
     if (sender.isNone()) return;
     const std::string name = sender.text();
-    if (name == "Play") open(MenuStates::PlaySelections, PlayerSelection, "PlayerSelection");
-    else if (name == "Credit") open(MenuStates::CreditMenu, Credit, "CreditMenu");
-    else if (name == "Exit") open(MenuStates::Exit, ExitMenu, "ExitMenu");
-    else if (name == "Store") open(MenuStates::StoreSelection, Store, "Store");
-    else if (name == "FreeCoins") open(MenuStates::FreeCoinsScene, FreeCoinObj, "FreeCurrency");
+    if (name == "Play")
+        open(MenuStates::PlaySelections, PlayerSelection, "PlayerSelection");
+    else if (name == "Credit")
+        open(MenuStates::CreditMenu, Credit, "CreditMenu");
+    else if (name == "Exit")
+        open(MenuStates::Exit, ExitMenu, "ExitMenu");
+    else if (name == "Store")
+        open(MenuStates::StoreSelection, Store, "Store");
+    else if (name == "FreeCoins")
+        open(MenuStates::FreeCoinsScene, FreeCoinObj, "FreeCurrency");
 }
 
 // An open menu that was only slid away is slid back rather than enabled again.
@@ -40,8 +45,10 @@ void MainMenu::open(MenuStates state, const Ref<GameObject>& menu, const char* m
     Menus::previousMenu = MenuStates::mainMenu;
     KivEvents::raise(KivEvents::PlayMenuTween, "MainMenu");
     if (!menu) return;
-    if (!menu->activeSelf()) menu->setActive(true);
-    else KivEvents::raise(KivEvents::PlayMenuTween, menuTween);
+    if (!menu->activeSelf())
+        menu->setActive(true);
+    else
+        KivEvents::raise(KivEvents::PlayMenuTween, menuTween);
 }
 
 STUNTLINE_COMPONENT(MainMenu);

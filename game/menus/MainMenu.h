@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Sender.h"
-#include "game/menus/MenuStates.h"
 #include "game/base/Kiv.h"
+#include "game/menus/MenuStates.h"
 
 class PlayerSelectionMenu;
 

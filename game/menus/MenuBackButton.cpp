@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
-#include "game/menus/Menus.h"
 #include "game/base/KivEvents.h"
+#include "game/menus/Menus.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +14,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 11> backButtons{
-    "PlayerSelectionBack", "CreditsBack", "StoreBack", "LevelSelectionBack", "ControlSelectionBack", "NoAvailable",
-    "WatchVideoBack",      "PortBack",    "ForestBack", "WaterBack",         "SkyLevelBack"};
+    "PlayerSelectionBack", "CreditsBack", "StoreBack",  "LevelSelectionBack", "ControlSelectionBack", "NoAvailable",
+    "WatchVideoBack",      "PortBack",    "ForestBack", "WaterBack",          "SkyLevelBack"};
 
 void tween(std::initializer_list<const char*> menus) {
     for (const char* menu : menus) KivEvents::raise(KivEvents::PlayMenuTween, menu);
@@ -76,8 +76,10 @@ void MenuBackButton::backFromLevelSelection() {
 }
 
 void MenuBackButton::backFromFreeCoins() {
-    if (Menus::previousMenu == MenuStates::PlaySelections) tween({"PlayerSelection", "FreeCurrency"});
-    else if (Menus::previousMenu == MenuStates::mainMenu) tween({"MainMenu", "FreeCurrency"});
+    if (Menus::previousMenu == MenuStates::PlaySelections)
+        tween({"PlayerSelection", "FreeCurrency"});
+    else if (Menus::previousMenu == MenuStates::mainMenu)
+        tween({"MainMenu", "FreeCurrency"});
 }
 
 void MenuBackButton::backFromWorld(const char* worldMenu) {

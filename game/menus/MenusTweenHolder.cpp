@@ -2,8 +2,8 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "game/base/KivTweener.h"
 #include "game/base/KivEvents.h"
+#include "game/base/KivTweener.h"
 
 void MenusTweenHolder::MenuTween::reflect(Reflect<MenuTween>& r) {
     r.field("MenuName", &MenuTween::MenuName).field("tweens", &MenuTween::tweens);

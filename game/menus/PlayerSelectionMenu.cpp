@@ -5,10 +5,10 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/KivEvents.h"
 #include "game/menus/Menus.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TotalCurrency.h"
-#include "game/base/KivEvents.h"
 
 #include <algorithm>
 #include <string>

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/base/KivButton.h"
+#include "game/base/KivEvents.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TotalCurrency.h"
-#include "game/base/KivEvents.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "game/ride/GameEnd.h"
 
-
 void loadingscreen::reflect(Reflect<loadingscreen>& r) {
     r.field("loadingBar", &loadingscreen::loadingBar)
         .field("waitTime", &loadingscreen::waitTime)

@@ -52,7 +52,8 @@ void videoUnlockLevel::OnVideoWatched() {
 void videoUnlockLevel::unlockOfferedLevel() {
     const std::optional<int> opened = LevelName::number(nextLevel);
     if (!opened) {
-        Debug::logError("videoUnlockLevel: the offered level '" + nextLevel + "' has no level number; nothing unlocked");
+        Debug::logError("videoUnlockLevel: the offered level '" + nextLevel +
+                        "' has no level number; nothing unlocked");
         return;
     }
     PlayerProgress::IntKey(nextLevel).set(3);

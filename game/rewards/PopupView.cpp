@@ -9,7 +9,9 @@ const ClassState::Registrar reset{[] { PopupView::PopupView_ins = nullptr; }};
 }  // namespace
 
 void PopupView::reflect(Reflect<PopupView>& r) {
-    r.method("OnDialogPopUp", &PopupView::OnDialogPopUp).method("FullScreenAd", &PopupView::FullScreenAd).method("HomeAd", &PopupView::HomeAd);
+    r.method("OnDialogPopUp", &PopupView::OnDialogPopUp)
+        .method("FullScreenAd", &PopupView::FullScreenAd)
+        .method("HomeAd", &PopupView::HomeAd);
 }
 
 void PopupView::Start() { PopupView_ins = this; }

@@ -71,8 +71,8 @@ void BikeAnimation::OnAnimatorIK(int) {
         animator->setIKRotationWeight(AvatarIKGoal::RightHand, 0.0f);
         return;
     }
-    for (AvatarIKGoal goal : {AvatarIKGoal::RightHand, AvatarIKGoal::LeftHand, AvatarIKGoal::RightFoot,
-                              AvatarIKGoal::LeftFoot}) {
+    for (AvatarIKGoal goal :
+         {AvatarIKGoal::RightHand, AvatarIKGoal::LeftHand, AvatarIKGoal::RightFoot, AvatarIKGoal::LeftFoot}) {
         animator->setIKPositionWeight(goal, 1.0f);
         animator->setIKRotationWeight(goal, 1.0f);
     }

@@ -21,8 +21,8 @@ const ClassState::Registrar reset{[] { BodyTrigger::finish = false; }};
 
 // Track furniture the rider passes through without crashing.
 bool isHarmless(const std::string& tag) {
-    static const std::array<const char*, 6> tags{"Checkpoint", "RotatePlane", "coin", "Finish", "bridgePlank",
-                                                 "bridgeAnimator"};
+    static const std::array<const char*, 6> tags{"Checkpoint", "RotatePlane", "coin",
+                                                 "Finish",     "bridgePlank", "bridgeAnimator"};
     for (const char* t : tags)
         if (tag == t) return true;
     return false;

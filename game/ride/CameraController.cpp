@@ -85,7 +85,8 @@ void CameraController::follow() {
     followY = Mathf::lerp(followY, goal.y + offset.y, Time::deltaTime() * heightBlendRate);
     transform().setPosition({goal.x + offset.x, followY, goal.z + offset.z});
     if (Camera* camera = Camera::main())
-        camera->setFieldOfView(Extensions::Remap(goal.y, 0.0f, highTargetHeight, lowFieldOfView, highFieldOfView, true));
+        camera->setFieldOfView(
+            Extensions::Remap(goal.y, 0.0f, highTargetHeight, lowFieldOfView, highFieldOfView, true));
 }
 
 void CameraController::chooseOffset() {

@@ -74,7 +74,8 @@ void CurveController::Update() {
     setBend(CurveX, CurveY);
     Shader::setGlobalFloat("_Dist", Distance);
     if (camTrans)
-        camTrans->setLocalRotation(Rotation::slerp(camTrans->localRotation(), cameraRoll(), Time::deltaTime() * rollSpeed));
+        camTrans->setLocalRotation(
+            Rotation::slerp(camTrans->localRotation(), cameraRoll(), Time::deltaTime() * rollSpeed));
 }
 
 STUNTLINE_COMPONENT(CurveController);

@@ -9,9 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ride/INGameUI.h"
 #include "game/base/KivEvents.h"
 #include "game/base/KivHelper.h"
+#include "game/ride/INGameUI.h"
 #include "game/ride/SoundController.h"
 #include "game/ride/bikeController.h"
 

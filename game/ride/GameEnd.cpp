@@ -5,8 +5,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/ride/INGameUI.h"
 #include "game/base/KivEvents.h"
+#include "game/ride/INGameUI.h"
 
 #include <algorithm>
 #include <climits>

@@ -12,8 +12,14 @@ class Text;
 // buttons.
 class GameEnd : public Kiv {
 public:
-    enum class scorecardstates { show_LevelTime = 0, show_RetryCount = 1, show_buttons = 2, show_currency = 3,
-                                 show_Score = 4, None = 5 };
+    enum class scorecardstates {
+        show_LevelTime = 0,
+        show_RetryCount = 1,
+        show_buttons = 2,
+        show_currency = 3,
+        show_Score = 4,
+        None = 5
+    };
 
     Ref<Text> finalScore;
     Ref<Text> bestScore;

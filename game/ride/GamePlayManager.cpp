@@ -99,7 +99,8 @@ void GamePlayManager::spawnBike(int mode, int level, int rider, int bike) {
     const bool male = rider == 1;
     const auto* bikeTemplate = entry(male ? BikesMale : BikesFemale, bike, male ? "BikesMale" : "BikesFemale");
     const bool firstMode = mode == 1;
-    const auto* spawn = entry(firstMode ? SpawnPoint : SpawnPoint1, level - 1, firstMode ? "SpawnPoint" : "SpawnPoint1");
+    const auto* spawn =
+        entry(firstMode ? SpawnPoint : SpawnPoint1, level - 1, firstMode ? "SpawnPoint" : "SpawnPoint1");
     if (bikeTemplate && spawn) Object::instantiate(**bikeTemplate, (*spawn)->position(), Vectors::identity);
 }
 

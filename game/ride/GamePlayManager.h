@@ -23,9 +23,9 @@ public:
     std::shared_ptr<Material> MaleMaterialShirt;
     std::shared_ptr<Material> MaleMaterialHelmet;
     std::shared_ptr<Material> FeMaleMaterialShirt;
-    std::vector<std::shared_ptr<Texture2D>> MaleTexturesShirt;   // by outfit − 1
-    std::vector<std::shared_ptr<Texture2D>> MaleTexturesHelmet;  // by outfit − 1
-    std::vector<std::shared_ptr<Texture2D>> FeMaleTexturesShirt; // by outfit − 1
+    std::vector<std::shared_ptr<Texture2D>> MaleTexturesShirt;    // by outfit − 1
+    std::vector<std::shared_ptr<Texture2D>> MaleTexturesHelmet;   // by outfit − 1
+    std::vector<std::shared_ptr<Texture2D>> FeMaleTexturesShirt;  // by outfit − 1
     Ref<GameObject> pausePannal;
     Ref<GameObject> completepanal;
     Ref<GameObject> failPanal;

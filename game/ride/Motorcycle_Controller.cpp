@@ -126,7 +126,8 @@ void Motorcycle_Controller::Start() {
     isControllable = true;
     findSceneParts();
     if (Camera* camera = Camera::main())
-        if (auto* follow = camera->getComponent<CameraController>(); follow && body) follow->target = &body->transform();
+        if (auto* follow = camera->getComponent<CameraController>(); follow && body)
+            follow->target = &body->transform();
     separateBikeColliders();
     audioSource = body ? body->getComponent<AudioSource>() : nullptr;
     for (const Ref<Rigidbody>& wheel : {rearWheel, frontWheel})

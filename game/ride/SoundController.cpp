@@ -21,7 +21,9 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 }  // namespace
 
 void SoundController::SingleShotSound::reflect(Reflect<SingleShotSound>& r) {
-    r.field("name", &SingleShotSound::name).field("clip", &SingleShotSound::clip).field("volume", &SingleShotSound::volume);
+    r.field("name", &SingleShotSound::name)
+        .field("clip", &SingleShotSound::clip)
+        .field("volume", &SingleShotSound::volume);
 }
 
 void SoundController::reflect(Reflect<SoundController>& r) {

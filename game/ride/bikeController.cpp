@@ -11,10 +11,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/ride/CameraController.h"
 #include "game/base/Extensions.h"
-#include "game/ride/InputController.h"
 #include "game/base/KivEvents.h"
+#include "game/ride/CameraController.h"
+#include "game/ride/InputController.h"
 #include "game/ride/SoundController.h"
 
 #include <string>
@@ -149,12 +149,14 @@ void bikeController::ride() {
     bikeVelocity = body->velocity();
     horizontal = inputScript ? inputScript->horizontalAxis : 0.0f;
     Vertical = inputScript ? inputScript->VerticalAxis : 0.0f;
-    if (SoundController::engineSound) SoundController::engineSound->setPitch(Vertical > 0.0f ? throttlePitch : idlePitch);
+    if (SoundController::engineSound)
+        SoundController::engineSound->setPitch(Vertical > 0.0f ? throttlePitch : idlePitch);
     throttleOrBrake();
     footDown();
     airControl();
     if (grounded(rear()) && front())
-        body->addForceAtPosition(Vector3(0.0f, -1.0f, 0.0f) * SpeedMultipler * groundForce, front()->transform().position());
+        body->addForceAtPosition(Vector3(0.0f, -1.0f, 0.0f) * SpeedMultipler * groundForce,
+                                 front()->transform().position());
     pushWhenStuck();
     capSpeed();
     const float vx = body->velocity().x;
@@ -242,8 +244,7 @@ void bikeController::updateVisuals() {
     const float frontHeight = localHeightAtWheel(*front());
     if (FrontSuspensionTrans && teleScopeSuspensionRange.size() >= 2) {
         const float t = Extensions::Remap(frontHeight, frontBottom, frontTop, 1.0f, 0.0f, true);
-        FrontSuspensionTrans->setLocalPosition(
-            glm::mix(teleScopeSuspensionRange[0], teleScopeSuspensionRange[1], t));
+        FrontSuspensionTrans->setLocalPosition(glm::mix(teleScopeSuspensionRange[0], teleScopeSuspensionRange[1], t));
     }
     front()->getWorldPose(pos, rot);
     if (WheelMesh[0]) WheelMesh[0]->setRotation(rot);

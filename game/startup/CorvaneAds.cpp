@@ -7,12 +7,12 @@
 #include "engine/core/Random.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
-#include "game/startup/Corvaniclocal.h"
-#include "game/startup/IdsReader.h"
-#include "game/startup/NetworkHandler.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/Utf8.h"
 #include "game/ads/config/UtilsZemSdk.h"
+#include "game/startup/Corvaniclocal.h"
+#include "game/startup/IdsReader.h"
+#include "game/startup/NetworkHandler.h"
 #include "platform/android/PackageManager.h"
 
 #include <pugixml.hpp>

@@ -19,9 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
-#include "game/startup/CorvaneAds.h"
 #include "game/ads/config/NativeAdTest.h"
-#include "game/startup/NetworkHandler.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/mediation/AdsMainManagerController.h"
 #include "game/ads/mediation/adapters/AdsChartboostController.h"
@@ -32,6 +30,8 @@
 #include "game/ads/promo/FullInster_ImageController.h"
 #include "game/rewards/PopupView.h"
 #include "game/rewards/PrivacyTextGetter.h"
+#include "game/startup/CorvaneAds.h"
+#include "game/startup/NetworkHandler.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/FacebookSdk.h"
 
@@ -67,7 +67,9 @@ bool onAndroid() { return Application::platform() == RuntimePlatform::Android; }
 
 const char* trueFalse(bool value) { return value ? "True" : "False"; }
 
-std::string decryptShipped(const std::string& text) { return StringCipher::Decrypt(text, AGameUtils::Cipher_Passwords); }
+std::string decryptShipped(const std::string& text) {
+    return StringCipher::Decrypt(text, AGameUtils::Cipher_Passwords);
+}
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -162,8 +164,8 @@ bool Corvaniclocal::readLocalDocumentHere() {
 }
 
 Routine Corvaniclocal::readLoadingTexts() {
-    loadtextPath = onAndroid() ? gameAssetPath("LoadText.txt")
-                               : "file:///" + Application::streamingAssetsPath() + "/LoadText.txt";
+    loadtextPath =
+        onAndroid() ? gameAssetPath("LoadText.txt") : "file:///" + Application::streamingAssetsPath() + "/LoadText.txt";
     auto request = WebRequest::get(loadtextPath);
     co_await request;
     if (!request->error().empty()) {
@@ -196,9 +198,9 @@ Routine Corvaniclocal::showDisclaimer() {
     if (!disclamerText) co_return;
     if (auto* image = disclamerText->getComponent<Image>()) {
         image->setEnabled(true);
-        image->setSprite(Sprite::create(texture, {0.0f, 0.0f, static_cast<float>(texture->width()),
-                                                  static_cast<float>(texture->height())},
-                                        {0.5f, 0.5f}, disclaimerPixelsPerUnit));
+        image->setSprite(Sprite::create(
+            texture, {0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+            {0.5f, 0.5f}, disclaimerPixelsPerUnit));
         disclamerText->setActive(true);
     }
 }

@@ -5,9 +5,9 @@
 #include "engine/core/Random.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
-#include "game/startup/Corvaniclocal.h"
-#include "game/startup/CorvaneAds.h"
 #include "game/ads/config/UtilsZemSdk.h"
+#include "game/startup/CorvaneAds.h"
+#include "game/startup/Corvaniclocal.h"
 #include "platform/analytics/AnalyticsEvent.h"
 
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
-#include "game/startup/Corvaniclocal.h"
-#include "game/startup/CorvaneAds.h"
 #include "game/ads/config/UtilsZemSdk.h"
+#include "game/startup/CorvaneAds.h"
+#include "game/startup/Corvaniclocal.h"
 
 using ZemAdSdk::CorvaneAds;
 using ZemAdSdk::UtilsZemSdk;

@@ -16,7 +16,7 @@ public:
     struct Options {
         double frameStep = 1.0 / 60.0;
         RuntimePlatform platform = RuntimePlatform::Android;
-        bool echoLog = false;  // also print log lines (STUNTLINE_TEST_LOG=1 does the same)
+        bool echoLog = false;              // also print log lines (STUNTLINE_TEST_LOG=1 does the same)
         std::string assetsDir = "assets";  // prefabs and profile paths resolve here (from the source root)
     };
 

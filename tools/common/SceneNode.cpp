@@ -66,7 +66,7 @@ SceneNode& SceneNode::looks(const std::string& primitive, std::initializer_list<
 }
 
 SceneNode& SceneNode::shows(const std::string& primitive, std::initializer_list<float> size,
-                                std::initializer_list<float> rgb, const std::string& name) {
+                            std::initializer_list<float> rgb, const std::string& name) {
     const auto* v = size.begin();
     SceneNode mesh(name);
     mesh.scaled(v[0], v[1], v[2]).looks(primitive, rgb);
@@ -74,7 +74,7 @@ SceneNode& SceneNode::shows(const std::string& primitive, std::initializer_list<
 }
 
 SceneNode& SceneNode::rect(std::initializer_list<float> anchor, std::initializer_list<float> position,
-                               std::initializer_list<float> size) {
+                           std::initializer_list<float> size) {
     node_["rect"] = true;
     YAML::Node r = component("RectTransform");
     r["anchorMin"] = list(anchor);

@@ -24,10 +24,10 @@ public:
     SceneNode& looks(const std::string& primitive, std::initializer_list<float> rgb);
     // A child named "Mesh" of that size showing a primitive, for objects whose collider sets their size.
     SceneNode& shows(const std::string& primitive, std::initializer_list<float> size, std::initializer_list<float> rgb,
-                       const std::string& name = "Mesh");
+                     const std::string& name = "Mesh");
     // A UI object: anchors, position and size in canvas pixels of a 1280 x 720 layout.
     SceneNode& rect(std::initializer_list<float> anchor, std::initializer_list<float> position,
-                      std::initializer_list<float> size);
+                    std::initializer_list<float> size);
 
     const YAML::Node& node() const { return node_; }
     // The component added at `index`, to fill in after the object is laid out.

@@ -23,7 +23,8 @@ struct Picture {
     void fill(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> colour) {
         for (int y = std::max(y0, 0); y < std::min(y1, height); ++y)
             for (int x = std::max(x0, 0); x < std::min(x1, width); ++x)
-                std::copy(colour.begin(), colour.end(), rgba.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 4);
+                std::copy(colour.begin(), colour.end(),
+                          rgba.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 4);
     }
 };
 

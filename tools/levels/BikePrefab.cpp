@@ -58,7 +58,10 @@ SceneNode BikePrefab::build(int index) {
     SceneNode fork("FrontFork");
     fork.at(0.0f, wheelTop - wheelTravel * 0.5f, forkZ).child(visibleWheel("FrontWheel"));
     SceneNode tube("Tube");
-    tube.at(0.0f, 0.32f, -0.1f).rotated(-20.0f, 0.0f, 0.0f).scaled(0.06f, 0.7f, 0.06f).looks("Cube", {0.7f, 0.7f, 0.72f});
+    tube.at(0.0f, 0.32f, -0.1f)
+        .rotated(-20.0f, 0.0f, 0.0f)
+        .scaled(0.06f, 0.7f, 0.06f)
+        .looks("Cube", {0.7f, 0.7f, 0.72f});
     fork.child(tube);
     SceneNode swingArm("RearSwingArm");
     swingArm.at(0.0f, 0.5f, -0.05f).rotated(-2.0f, 0.0f, 0.0f);
@@ -145,7 +148,9 @@ SceneNode BikePrefab::wheelCollider(const std::string& name, float z) {
 // The tyre turns with the wheel pose; its cylinder lies along the axle.
 SceneNode BikePrefab::visibleWheel(const std::string& name) {
     SceneNode tyre("Tyre");
-    tyre.rotated(0.0f, 0.0f, 90.0f).scaled(wheelRadius * 2.0f, 0.07f, wheelRadius * 2.0f).looks("Cylinder", {0.08f, 0.08f, 0.08f});
+    tyre.rotated(0.0f, 0.0f, 90.0f)
+        .scaled(wheelRadius * 2.0f, 0.07f, wheelRadius * 2.0f)
+        .looks("Cylinder", {0.08f, 0.08f, 0.08f});
     SceneNode hub("Hub");
     hub.rotated(0.0f, 0.0f, 90.0f).scaled(0.3f, 0.075f, 0.3f).looks("Cylinder", {0.75f, 0.75f, 0.78f});
     SceneNode wheel(name);
@@ -162,7 +167,10 @@ SceneNode BikePrefab::frame() {
     SceneNode engine("Engine");
     engine.at(0.0f, 0.62f, 0.05f).scaled(0.26f, 0.3f, 0.4f).looks("Cube", {0.3f, 0.3f, 0.32f});
     SceneNode plate("NumberPlate");
-    plate.at(0.0f, 1.05f, 0.72f).rotated(-20.0f, 0.0f, 0.0f).scaled(0.28f, 0.24f, 0.04f).looks("Cube", {0.95f, 0.95f, 0.95f});
+    plate.at(0.0f, 1.05f, 0.72f)
+        .rotated(-20.0f, 0.0f, 0.0f)
+        .scaled(0.28f, 0.24f, 0.04f)
+        .looks("Cube", {0.95f, 0.95f, 0.95f});
     frame.child(tank).child(seat).child(engine).child(plate);
     return frame;
 }

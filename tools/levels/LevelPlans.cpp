@@ -12,7 +12,7 @@ using Kind = Sections::Kind;
 
 constexpr float startRun = 44.0f;
 constexpr float finishRunOut = 40.0f;
-constexpr float landing = 10.0f;  // flat ground after each section
+constexpr float landing = 10.0f;    // flat ground after each section
 constexpr float easyRunUp = 18.0f;  // then the run-up to the next, shorter as the levels get harder
 constexpr float hardRunUp = 12.0f;
 
@@ -25,13 +25,13 @@ struct Introduced {
 std::vector<Introduced> repertoire(Scenery::World world) {
     switch (world) {
         case Scenery::World::Airport:
-            return {{Kind::Jump, 1},  {Kind::Kicker, 1}, {Kind::Hills, 1},         {Kind::Drop, 3},
+            return {{Kind::Jump, 1},  {Kind::Kicker, 1}, {Kind::Hills, 1},        {Kind::Drop, 3},
                     {Kind::Ledge, 5}, {Kind::StepUp, 8}, {Kind::DoubleKicker, 11}};
         case Scenery::World::Forest:
-            return {{Kind::Hills, 1},        {Kind::Jump, 1},    {Kind::Kicker, 1}, {Kind::Ledge, 1},
+            return {{Kind::Hills, 1},        {Kind::Jump, 1},   {Kind::Kicker, 1}, {Kind::Ledge, 1},
                     {Kind::DoubleKicker, 6}, {Kind::StepUp, 9}, {Kind::Drop, 12}};
         case Scenery::World::Water:
-            return {{Kind::Pool, 1},   {Kind::Kicker, 1},     {Kind::Hills, 1},  {Kind::PoolChain, 5},
+            return {{Kind::Pool, 1},   {Kind::Kicker, 1},        {Kind::Hills, 1}, {Kind::PoolChain, 5},
                     {Kind::StepUp, 8}, {Kind::DoubleKicker, 11}, {Kind::Ledge, 14}};
     }
     return {};

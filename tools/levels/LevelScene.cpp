@@ -25,8 +25,12 @@ SceneNode LevelScene::camera(const LevelPlans::Level& level) {
     lens["backgroundColor"] = SceneNode::list({level.sky[0], level.sky[1], level.sky[2]});
     YAML::Node follow = SceneNode::component("CameraController");
     follow["offset"] = SceneNode::list({-1.85f, 1.0f, -6.0f});
-    camera.tag("MainCamera").at(-1.85f, 1.9f, -6.0f).rotated(0.0f, 34.0f, 0.0f).add(lens).add(follow).add(
-        SceneNode::component("AudioListener"));
+    camera.tag("MainCamera")
+        .at(-1.85f, 1.9f, -6.0f)
+        .rotated(0.0f, 34.0f, 0.0f)
+        .add(lens)
+        .add(follow)
+        .add(SceneNode::component("AudioListener"));
     return camera;
 }
 
@@ -35,7 +39,8 @@ SceneNode LevelScene::controller() {
     YAML::Node c = SceneNode::component("GameController");
     c["SoundControllerprefab"] = SceneNode::prefab("framework/SoundController");
     c["UiPrefab"] = SceneNode::prefab("framework/IngameUI");
-    for (int i = 0; i < BikePrefab::riders; ++i) c["Playersprefab"].push_back(SceneNode::prefab("framework/" + BikePrefab::name(i)));
+    for (int i = 0; i < BikePrefab::riders; ++i)
+        c["Playersprefab"].push_back(SceneNode::prefab("framework/" + BikePrefab::name(i)));
     controller.add(c);
     return controller;
 }

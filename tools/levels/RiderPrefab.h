@@ -13,7 +13,7 @@ public:
         std::array<float, 3> position;  // in the bike's space
         float pitch;                    // degrees about the bike's X axis
         std::array<float, 3> size;
-        bool suit;                      // suit colour, else skin or helmet colour
+        bool suit;  // suit colour, else skin or helmet colour
     };
 
     static const std::vector<Bone>& bones();

@@ -13,8 +13,8 @@ struct Clip {
 };
 
 constexpr Clip oneShots[] = {
-    {"GameOver", "audio/crowd.wav", 0.7f},  {"GameComplete", "audio/crowd.wav", 0.8f},
-    {"GameEnd", "audio/coin.wav", 0.6f},    {"ObstacleHit", "audio/crash.wav", 0.8f},
+    {"GameOver", "audio/crowd.wav", 0.7f},    {"GameComplete", "audio/crowd.wav", 0.8f},
+    {"GameEnd", "audio/coin.wav", 0.6f},      {"ObstacleHit", "audio/crash.wav", 0.8f},
     {"PlayerDeath", "audio/crash.wav", 0.5f}, {"Click", "audio/click.wav", 0.5f},
 };
 

@@ -82,8 +82,9 @@ void Track::finish(float runOut) {
     SceneNode wall("EndWall");
     YAML::Node wallBox = SceneNode::component("BoxCollider");
     wallBox["size"] = SceneNode::list({1.0f, 8.0f, trackWidth});
-    wall.at(x_ + 0.5f, y_ + 4.0f, 0.0f).add(wallBox).shows("Cube", {1.0f, 8.0f, trackWidth},
-                                                          {palette_.edge[0], palette_.edge[1], palette_.edge[2]});
+    wall.at(x_ + 0.5f, y_ + 4.0f, 0.0f)
+        .add(wallBox)
+        .shows("Cube", {1.0f, 8.0f, trackWidth}, {palette_.edge[0], palette_.edge[1], palette_.edge[2]});
     markers_.push_back(wall);
 }
 
@@ -132,8 +133,11 @@ std::vector<SceneNode> Track::objects() const {
         SceneNode crate("Obstacle_" + std::to_string(++n));
         YAML::Node box = SceneNode::component("BoxCollider");
         box["size"] = SceneNode::list({o.width, o.height, trackWidth * 0.6f});
-        crate.tag("Obstacle").at(o.x, groundAt(o.x) + o.height * 0.5f, 0.0f).add(box).shows(
-            "Cube", {o.width, o.height, trackWidth * 0.6f}, {palette_.obstacle[0], palette_.obstacle[1], palette_.obstacle[2]});
+        crate.tag("Obstacle")
+            .at(o.x, groundAt(o.x) + o.height * 0.5f, 0.0f)
+            .add(box)
+            .shows("Cube", {o.width, o.height, trackWidth * 0.6f},
+                   {palette_.obstacle[0], palette_.obstacle[1], palette_.obstacle[2]});
         all.push_back(crate);
     }
     for (const SceneNode& h : hazards_) all.push_back(h);

@@ -6,7 +6,6 @@
 #include "tools/levels/RiderPrefab.h"
 #include "tools/levels/ServicePrefabs.h"
 
-
 #include <filesystem>
 
 namespace {
@@ -18,11 +17,17 @@ bool write(const std::filesystem::path& path, const YAML::Node& node, const std:
 bool writePrefabs(const std::filesystem::path& prefabs) {
     bool ok = true;
     for (int i = 0; i < BikePrefab::riders; ++i) {
-        ok = write(prefabs / (BikePrefab::name(i) + ".yaml"), BikePrefab::build(i).node(), "The bike with rider " + std::to_string(i)) && ok;
-        ok = write(prefabs / ("Rider_" + std::to_string(i) + ".yaml"), RiderPrefab::build(i).node(), "Rider " + std::to_string(i) + " and its ragdoll") && ok;
+        ok = write(prefabs / (BikePrefab::name(i) + ".yaml"), BikePrefab::build(i).node(),
+                   "The bike with rider " + std::to_string(i)) &&
+             ok;
+        ok = write(prefabs / ("Rider_" + std::to_string(i) + ".yaml"), RiderPrefab::build(i).node(),
+                   "Rider " + std::to_string(i) + " and its ragdoll") &&
+             ok;
     }
     ok = write(prefabs / "CheckPoint.yaml", ServicePrefabs::checkpoint().node(), "A checkpoint") && ok;
-    ok = write(prefabs / "SoundController.yaml", ServicePrefabs::soundController().node(), "The ride's sound service") && ok;
+    ok =
+        write(prefabs / "SoundController.yaml", ServicePrefabs::soundController().node(), "The ride's sound service") &&
+        ok;
     return ok;
 }
 
@@ -38,6 +43,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path root(outDir);
     bool ok = writePrefabs(root / "prefabs" / "framework");
     for (const LevelPlans::Level& level : LevelPlans::all())
-        ok = write(root / "scenes" / "framework" / (level.scene + ".yaml"), LevelScene::build(level), "Level " + level.scene) && ok;
+        ok = write(root / "scenes" / "framework" / (level.scene + ".yaml"), LevelScene::build(level),
+                   "Level " + level.scene) &&
+             ok;
     return ok ? 0 : 1;
 }

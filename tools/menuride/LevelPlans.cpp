@@ -8,10 +8,10 @@ namespace {
 enum class Feature { Jump, Hill, Bridge, Fire, Water, Laser, Flip };
 
 // Each mode walks its own list of hazards; a level takes the next few, starting further along.
-constexpr std::array<Feature, 10> modeOne{Feature::Jump,  Feature::Bridge, Feature::Hill,  Feature::Fire,
-                                          Feature::Jump,  Feature::Water,  Feature::Flip,  Feature::Bridge,
+constexpr std::array<Feature, 10> modeOne{Feature::Jump,  Feature::Bridge, Feature::Hill, Feature::Fire,
+                                          Feature::Jump,  Feature::Water,  Feature::Flip, Feature::Bridge,
                                           Feature::Laser, Feature::Fire};
-constexpr std::array<Feature, 10> modeTwo{Feature::Laser, Feature::Hill,  Feature::Water, Feature::Flip,
+constexpr std::array<Feature, 10> modeTwo{Feature::Laser, Feature::Hill,  Feature::Water,  Feature::Flip,
                                           Feature::Fire,  Feature::Laser, Feature::Bridge, Feature::Water,
                                           Feature::Jump,  Feature::Flip};
 
@@ -43,9 +43,7 @@ void ride(MenuTrack& t, Feature f, float d, int mode) {
             t.bridge(5 + static_cast<int>(d));
             t.farCamera(true);
             break;
-        case Feature::Fire:
-            t.fireTrap(width * 0.8f, kicker, d >= 5.0f ? 0.3f : -0.8f);
-            break;
+        case Feature::Fire: t.fireTrap(width * 0.8f, kicker, d >= 5.0f ? 0.3f : -0.8f); break;
         case Feature::Water:
             t.slope(6.0f, kicker);
             t.water(width, kicker + 0.3f);

@@ -107,7 +107,8 @@ YAML::Node MenuRideScene::build() {
     objects.push_back(rideController().node());
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
     for (int mode = 1; mode <= LevelPlans::modes; ++mode)
-        for (int number = 1; number <= LevelPlans::levelsPerMode; ++number) objects.push_back(level(mode, number).node());
+        for (int number = 1; number <= LevelPlans::levelsPerMode; ++number)
+            objects.push_back(level(mode, number).node());
     objects.push_back(RidePanels::build().node());
     scene["objects"] = objects;
     return scene;

@@ -102,7 +102,10 @@ void MenuTrack::bridge(int planks) {
         body["useGravity"] = false;
         YAML::Node sensor = SceneNode::component("triggerscript");
         SceneNode stick("bridge_stick-triiger");
-        stick.tag("bridgePlank").at(0.0f, 0.5f).add(SceneNode::box({plankLength - 0.1f, 0.6f, trackWidth}, true)).add(sensor);
+        stick.tag("bridgePlank")
+            .at(0.0f, 0.5f)
+            .add(SceneNode::box({plankLength - 0.1f, 0.6f, trackWidth}, true))
+            .add(sensor);
         plank.tag("bridgePlank")
             .at(x_ + plankLength * (static_cast<float>(i) + 0.5f), y_ - 0.15f)
             .add(body)
@@ -123,7 +126,8 @@ void MenuTrack::water(float width, float drop) {
         .add(SceneNode::box({width + 1.0f, 4.0f, trackWidth * 2.0f}))
         .shows("Cube", {width + 1.0f, 4.0f, trackWidth * 2.0f}, {0.12f, 0.42f, 0.85f});
     SceneNode quad("WaterColorQuad_" + std::to_string(n));
-    quad.at(x_ + width * 0.5f, surface + 0.1f).add(SceneNode::box({width, 0.2f, trackWidth * 2.0f}, true))
+    quad.at(x_ + width * 0.5f, surface + 0.1f)
+        .add(SceneNode::box({width, 0.2f, trackWidth * 2.0f}, true))
         .add(SceneNode::component("triggerscript"));
     YAML::Node script = quad.componentAt(1);
     script["mainCamera"] = "Main Camera";
@@ -177,7 +181,10 @@ void MenuTrack::fireTrap(float width, float kicker, float flameHeight) {
     SceneNode trigger(opener);
     YAML::Node script = SceneNode::component("triggerscript");
     script["fireOpeners"] = refs({ref(flames + "/Flame_1"), ref(flames + "/Flame_2")});
-    trigger.tag(markerTag).at(x_ + 1.0f, y_ + markerHeight * 0.5f).add(SceneNode::box({0.6f, markerHeight, trackWidth}, true)).add(script);
+    trigger.tag(markerTag)
+        .at(x_ + 1.0f, y_ + markerHeight * 0.5f)
+        .add(SceneNode::box({0.6f, markerHeight, trackWidth}, true))
+        .add(script);
     markers_.push_back(trigger);
     flat(10.0f);
     slope(6.0f, kicker);
@@ -215,7 +222,9 @@ void MenuTrack::ring(float heightAboveEdge) {
     sphere["radius"] = "1.1";
     ring.tag("coin").at(lastGapX_, lastGapY_ + heightAboveEdge).add(sphere).add(script);
     SceneNode hoop("Hoop");
-    hoop.rotated(90.0f, 0.0f, 0.0f).scaled(2.2f, 0.05f, 2.2f).looks("Cylinder", {palette_.accent[0], palette_.accent[1], palette_.accent[2]});
+    hoop.rotated(90.0f, 0.0f, 0.0f)
+        .scaled(2.2f, 0.05f, 2.2f)
+        .looks("Cylinder", {palette_.accent[0], palette_.accent[1], palette_.accent[2]});
     ring.child(hoop);
     markers_.push_back(ring);
 }
@@ -237,7 +246,11 @@ void MenuTrack::checkpoint() {
     YAML::Node sound = SceneNode::component("AudioSource");
     sound["clip"] = "audio/click.wav";
     sound["playOnAwake"] = false;
-    point.tag("Checkpoint").at(x_, y_ + 0.3f).add(SceneNode::box({0.6f, markerHeight, trackWidth}, true)).add(sound).add(check);
+    point.tag("Checkpoint")
+        .at(x_, y_ + 0.3f)
+        .add(SceneNode::box({0.6f, markerHeight, trackWidth}, true))
+        .add(sound)
+        .add(check);
     SceneNode pole("Pole");
     pole.at(0.0f, 1.5f, 1.8f).scaled(0.12f, 3.0f, 0.12f).looks("Cube", {0.9f, 0.9f, 0.9f});
     SceneNode flag("Flag");
@@ -248,14 +261,17 @@ void MenuTrack::checkpoint() {
 
 void MenuTrack::finish() {
     SceneNode line("Finish");
-    line.tag("Finish").at(x_, y_ + markerHeight * 0.5f).add(SceneNode::box({0.8f, markerHeight, trackWidth * 2.0f}, true));
+    line.tag("Finish")
+        .at(x_, y_ + markerHeight * 0.5f)
+        .add(SceneNode::box({0.8f, markerHeight, trackWidth * 2.0f}, true));
     SceneNode arch("Arch");
     arch.at(0.0f, 3.2f - markerHeight * 0.5f, 0.0f).scaled(0.3f, 0.5f, trackWidth).looks("Cube", {0.95f, 0.95f, 0.95f});
     line.child(arch);
     markers_.push_back(line);
     flat(30.0f);
     SceneNode wall("EndWall");
-    wall.at(x_ + 0.5f, y_ + 4.0f).add(SceneNode::box({1.0f, 8.0f, trackWidth}))
+    wall.at(x_ + 0.5f, y_ + 4.0f)
+        .add(SceneNode::box({1.0f, 8.0f, trackWidth}))
         .shows("Cube", {1.0f, 8.0f, trackWidth}, {palette_.earth[0], palette_.earth[1], palette_.earth[2]});
     markers_.push_back(wall);
 }
@@ -264,7 +280,10 @@ void MenuTrack::farCamera(bool far) {
     SceneNode trigger(std::string(far ? "OffsetTrue_" : "OffsetFalse_") + std::to_string(++counter_));
     YAML::Node script = SceneNode::component("triggerscript");
     script["mainCamera"] = "Main Camera";
-    trigger.tag(markerTag).at(x_, y_ + markerHeight * 0.5f).add(SceneNode::box({0.5f, markerHeight, trackWidth}, true)).add(script);
+    trigger.tag(markerTag)
+        .at(x_, y_ + markerHeight * 0.5f)
+        .add(SceneNode::box({0.5f, markerHeight, trackWidth}, true))
+        .add(script);
     markers_.push_back(trigger);
 }
 

@@ -69,7 +69,7 @@ YAML::Node material(const std::string& name, const std::string& texture) {
 }
 
 SceneNode textured(const std::string& name, std::initializer_list<float> position, std::initializer_list<float> size,
-                     const std::string& primitive, const YAML::Node& look) {
+                   const std::string& primitive, const YAML::Node& look) {
     const auto* p = position.begin();
     const auto* s = size.begin();
     SceneNode mesh(name);
@@ -99,8 +99,13 @@ SceneNode MotorcycleTemplate::build(bool male, int position) {
     engine["loop"] = true;
     engine["playOnAwake"] = true;
     engine["volume"] = "0.5";
-    body.tag("Player").layer(motorcycleLayer).at(0.0f, bodyY).add(rigidbody(bodyMass, bodyAngularDrag))
-        .add(SceneNode::box({1.3f, 0.36f, 0.3f})).add(engine).child(frame(position));
+    body.tag("Player")
+        .layer(motorcycleLayer)
+        .at(0.0f, bodyY)
+        .add(rigidbody(bodyMass, bodyAngularDrag))
+        .add(SceneNode::box({1.3f, 0.36f, 0.3f}))
+        .add(engine)
+        .child(frame(position));
 
     YAML::Node dirt = SceneNode::component("ParticleSystem");
     dirt["looping"] = true;
@@ -146,7 +151,11 @@ YAML::Node MotorcycleTemplate::controller(const std::string& root, int position)
 
 SceneNode MotorcycleTemplate::fork(const std::string& name, float x, float y, const std::string& bodyPath) {
     SceneNode f(name);
-    f.layer(motorcycleLayer).at(x, y).add(rigidbody(forkMass)).add(SceneNode::box({0.12f, 0.4f, 0.12f})).add(locked(bodyPath))
+    f.layer(motorcycleLayer)
+        .at(x, y)
+        .add(rigidbody(forkMass))
+        .add(SceneNode::box({0.12f, 0.4f, 0.12f}))
+        .add(locked(bodyPath))
         .shows("Cube", {0.08f, 0.5f, 0.08f}, {0.75f, 0.75f, 0.78f});
     return f;
 }
@@ -156,11 +165,18 @@ SceneNode MotorcycleTemplate::wheel(const std::string& name, float x, const std:
     YAML::Node sphere = SceneNode::component("SphereCollider");
     sphere["radius"] = SceneNode::number(wheelRadius);
     SceneNode tyre("Tyre");
-    tyre.rotated(90.0f, 0.0f, 0.0f).scaled(wheelRadius * 2.0f, 0.12f, wheelRadius * 2.0f).looks("Cylinder", {0.08f, 0.08f, 0.08f});
+    tyre.rotated(90.0f, 0.0f, 0.0f)
+        .scaled(wheelRadius * 2.0f, 0.12f, wheelRadius * 2.0f)
+        .looks("Cylinder", {0.08f, 0.08f, 0.08f});
     SceneNode spoke("Spoke");
     spoke.scaled(wheelRadius * 1.6f, 0.06f, 0.14f).looks("Cube", {0.8f, 0.8f, 0.82f});
-    w.layer(motorcycleLayer).at(x, wheelRadius).add(rigidbody(wheelMass)).add(sphere).add(hinge(forkPath, {0.0f, 0.0f, 0.0f}))
-        .child(tyre).child(spoke);
+    w.layer(motorcycleLayer)
+        .at(x, wheelRadius)
+        .add(rigidbody(wheelMass))
+        .add(sphere)
+        .add(hinge(forkPath, {0.0f, 0.0f, 0.0f}))
+        .child(tyre)
+        .child(spoke);
     return w;
 }
 
@@ -174,7 +190,10 @@ SceneNode MotorcycleTemplate::frame(int position) {
     SceneNode engine("Engine");
     engine.at(0.05f, -0.12f).scaled(0.45f, 0.3f, 0.28f).looks("Cube", {0.3f, 0.3f, 0.32f});
     SceneNode fender("Fender");
-    fender.at(0.72f, 0.05f).rotated(0.0f, 0.0f, -20.0f).scaled(0.4f, 0.06f, 0.2f).looks("Cube", {paint[0], paint[1], paint[2]});
+    fender.at(0.72f, 0.05f)
+        .rotated(0.0f, 0.0f, -20.0f)
+        .scaled(0.4f, 0.06f, 0.2f)
+        .looks("Cube", {paint[0], paint[1], paint[2]});
     frame.child(tank).child(seat).child(engine).child(fender);
     return frame;
 }
@@ -189,7 +208,8 @@ SceneNode MotorcycleTemplate::rider(const std::string& root, bool male) {
     hips["connectedBody"] = root + "/Body#Rigidbody";
     hips["xMotion"] = "Free";
     hips["yMotion"] = "Free";
-    for (const char* motion : {"zMotion", "angularXMotion", "angularYMotion", "angularZMotion"}) hips[motion] = "Locked";
+    for (const char* motion : {"zMotion", "angularXMotion", "angularYMotion", "angularZMotion"})
+        hips[motion] = "Locked";
     hips["xDrive"] = drive(6000.0f, 300.0f);
     hips["yDrive"] = drive(12000.0f, 400.0f);
     SceneNode sensor("BodySensor");
@@ -200,7 +220,11 @@ SceneNode MotorcycleTemplate::rider(const std::string& root, bool male) {
     trigger["winTextColor"] = SceneNode::list({0.3f, 1.0f, 0.4f, 1.0f});
     trigger["crashTextColor"] = SceneNode::list({1.0f, 0.3f, 0.25f, 1.0f});
     sensor.layer(ragdollLayer).add(SceneNode::box({0.4f, 0.85f, 0.34f}, true)).add(trigger);
-    torso.layer(ragdollLayer).at(-0.2f, 1.45f).add(rigidbody(riderMass)).add(SceneNode::box({0.34f, 0.75f, 0.3f})).add(hips)
+    torso.layer(ragdollLayer)
+        .at(-0.2f, 1.45f)
+        .add(rigidbody(riderMass))
+        .add(SceneNode::box({0.34f, 0.75f, 0.3f}))
+        .add(hips)
         .child(sensor)
         .child(textured("Shirt", {0.0f, 0.0f, 0.0f}, {0.34f, 0.6f, 0.3f}, "Cube", material(shirt, shirtTexture)))
         .child(textured("Helmet", {0.08f, 0.5f, 0.0f}, {0.32f, 0.32f, 0.32f}, "Sphere",
@@ -217,7 +241,7 @@ SceneNode MotorcycleTemplate::rider(const std::string& root, bool male) {
 
 // A limb grips the bike at its far end (the joint the crash cuts) and hangs on the torso at its near end.
 SceneNode MotorcycleTemplate::limb(const std::string& root, const std::string& name, Point torsoEnd, Point bikeEnd,
-                                     const std::string& materialName) {
+                                   const std::string& materialName) {
     SceneNode l(name);
     const float dx = torsoEnd.x - bikeEnd.x;
     const float dy = torsoEnd.y - bikeEnd.y;
@@ -228,7 +252,9 @@ SceneNode MotorcycleTemplate::limb(const std::string& root, const std::string& n
     look["name"] = materialName;
     if (materialName == "RiderTrousers") look["color"] = SceneNode::list({0.15f, 0.15f, 0.2f});
     look.SetStyle(YAML::EmitterStyle::Flow);
-    l.layer(motorcycleLayer).at((torsoEnd.x + bikeEnd.x) * 0.5f, (torsoEnd.y + bikeEnd.y) * 0.5f).rotated(0.0f, 0.0f, degrees)
+    l.layer(motorcycleLayer)
+        .at((torsoEnd.x + bikeEnd.x) * 0.5f, (torsoEnd.y + bikeEnd.y) * 0.5f)
+        .rotated(0.0f, 0.0f, degrees)
         .add(rigidbody(limbMass))
         .add(SceneNode::box({0.1f, length, 0.1f}))
         .add(hinge(root + "/Body#Rigidbody", {0.0f, -half, 0.0f}))

@@ -24,5 +24,5 @@ private:
     static SceneNode frame(int position);
     static SceneNode rider(const std::string& root, bool male);
     static SceneNode limb(const std::string& root, const std::string& name, Point torsoEnd, Point bikeEnd,
-                            const std::string& material);
+                          const std::string& material);
 };

@@ -25,16 +25,16 @@ YAML::Node text(const std::string& words, int size, const std::string& colour = 
 }
 
 SceneNode label(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
-                  std::initializer_list<float> size, const std::string& words, int fontSize,
-                  const std::string& colour = "#FFFFFF") {
+                std::initializer_list<float> size, const std::string& words, int fontSize,
+                const std::string& colour = "#FFFFFF") {
     SceneNode l(name);
     l.rect(anchor, at, size).add(text(words, fontSize, colour));
     return l;
 }
 
 SceneNode button(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
-                   std::initializer_list<float> size, const std::string& colour, const std::string& caption,
-                   const std::string& target, const std::string& method) {
+                 std::initializer_list<float> size, const std::string& colour, const std::string& caption,
+                 const std::string& target, const std::string& method) {
     SceneNode b(name);
     YAML::Node press = SceneNode::component("Button");
     press["onClick"].push_back(SceneNode::call(target, method));
@@ -45,9 +45,12 @@ SceneNode button(const std::string& name, std::initializer_list<float> anchor, s
 
 // A panel covers the screen with a shade and carries a card in the middle.
 SceneNode panel(const std::string& name, const std::string& component, const std::string& title,
-                  const std::string& titleColour) {
+                const std::string& titleColour) {
     SceneNode p(name);
-    p.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}).add(image("#000000A0")).add(SceneNode::component(component));
+    p.active(false)
+        .rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f})
+        .add(image("#000000A0"))
+        .add(SceneNode::component(component));
     SceneNode card("Card");
     card.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 520.0f}).add(image("#1B2A3AF0", false));
     p.child(card).child(label("Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {700.0f, 80.0f}, title, 56, titleColour));
@@ -83,7 +86,8 @@ SceneNode RidePanels::build() {
 SceneNode RidePanels::controls() {
     SceneNode c("controls");
     c.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
-    c.child(button("Pause", {1.0f, 1.0f}, {-64.0f, -50.0f}, {84.0f, 72.0f}, "#E8532F", "II", "GamePlayManager", "Pause"));
+    c.child(
+        button("Pause", {1.0f, 1.0f}, {-64.0f, -50.0f}, {84.0f, 72.0f}, "#E8532F", "II", "GamePlayManager", "Pause"));
     SceneNode pads("mobile buttons");
     pads.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
     struct Pad {
@@ -93,8 +97,9 @@ SceneNode RidePanels::controls() {
         const char* axis;
         float value;
     };
-    for (const Pad& p : {Pad{"left", "<", 0.0f, "Horizontal", -1.0f}, Pad{"right", ">", 170.0f, "Horizontal", 1.0f},
-                         Pad{"brake", "BRAKE", -170.0f, "Vertical", -1.0f}, Pad{"throttle", "GAS", 0.0f, "Vertical", 1.0f}}) {
+    for (const Pad& p :
+         {Pad{"left", "<", 0.0f, "Horizontal", -1.0f}, Pad{"right", ">", 170.0f, "Horizontal", 1.0f},
+          Pad{"brake", "BRAKE", -170.0f, "Vertical", -1.0f}, Pad{"throttle", "GAS", 0.0f, "Vertical", 1.0f}}) {
         const bool leftSide = p.name[0] == 'l' || p.name[0] == 'r';
         YAML::Node hold = SceneNode::component("VirtualAxisButton");
         hold["axisName"] = p.axis;
@@ -114,7 +119,8 @@ SceneNode RidePanels::rateUs(const std::string& panel) {
     SceneNode r("RateUs");
     r.rect({0.5f, 0.5f}, {0.0f, -300.0f}, {600.0f, 80.0f}).add(image("#2F6FE8D0", false));
     r.child(label("Ask", {0.5f, 0.5f}, {-90.0f, 0.0f}, {380.0f, 60.0f}, "ENJOYING THE RIDE?", 26));
-    r.child(button("Rate", {0.5f, 0.5f}, {200.0f, 0.0f}, {160.0f, 60.0f}, "#FFB020", "RATE", root + "/" + panel, "rate"));
+    r.child(
+        button("Rate", {0.5f, 0.5f}, {200.0f, 0.0f}, {160.0f, 60.0f}, "#FFB020", "RATE", root + "/" + panel, "rate"));
     return r;
 }
 
@@ -126,9 +132,12 @@ SceneNode RidePanels::pausePanel() {
     c["controls"] = root + "/controls";
     p.child(label("LevelCaption", {0.5f, 0.5f}, {-60.0f, 110.0f}, {200.0f, 50.0f}, "LEVEL", 34, "#9FB4C8"))
         .child(label("LevelNumber", {0.5f, 0.5f}, {80.0f, 110.0f}, {100.0f, 50.0f}, "1", 40))
-        .child(button("Resume", {0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 80.0f}, "#35B24A", "RESUME", "GamePlayManager", "resume"))
-        .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -110.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART", "GamePlayManager", "Restart"))
-        .child(button("Home", {0.5f, 0.5f}, {160.0f, -110.0f}, {260.0f, 80.0f}, "#3F7FD8", "HOME", "GamePlayManager", "Home"))
+        .child(button("Resume", {0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 80.0f}, "#35B24A", "RESUME", "GamePlayManager",
+                      "resume"))
+        .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -110.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART",
+                      "GamePlayManager", "Restart"))
+        .child(button("Home", {0.5f, 0.5f}, {160.0f, -110.0f}, {260.0f, 80.0f}, "#3F7FD8", "HOME", "GamePlayManager",
+                      "Home"))
         .child(rateUs("PausePanal"));
     return p;
 }
@@ -157,12 +166,16 @@ SceneNode RidePanels::completePanel() {
     const char* names[] = {"Score", "Reward", "Total"};
     for (int i = 0; i < 3; ++i) {
         const float y = 60.0f - 55.0f * static_cast<float>(i);
-        p.child(label(std::string(names[i]) + "Caption", {0.5f, 0.5f}, {-110.0f, y}, {240.0f, 50.0f}, captions[i], 32, "#9FB4C8"))
+        p.child(label(std::string(names[i]) + "Caption", {0.5f, 0.5f}, {-110.0f, y}, {240.0f, 50.0f}, captions[i], 32,
+                      "#9FB4C8"))
             .child(label(names[i], {0.5f, 0.5f}, {110.0f, y}, {200.0f, 50.0f}, "0", 36, "#FFD633"));
     }
-    p.child(button("Next", {0.5f, 0.5f}, {0.0f, -130.0f}, {240.0f, 76.0f}, "#35B24A", "NEXT", "GamePlayManager", "Next"))
-        .child(button("Restart", {0.5f, 0.5f}, {-250.0f, -130.0f}, {220.0f, 76.0f}, "#E8A22F", "RESTART", "GamePlayManager", "Restart"))
-        .child(button("Home", {0.5f, 0.5f}, {250.0f, -130.0f}, {220.0f, 76.0f}, "#3F7FD8", "HOME", "GamePlayManager", "Home"))
+    p.child(
+         button("Next", {0.5f, 0.5f}, {0.0f, -130.0f}, {240.0f, 76.0f}, "#35B24A", "NEXT", "GamePlayManager", "Next"))
+        .child(button("Restart", {0.5f, 0.5f}, {-250.0f, -130.0f}, {220.0f, 76.0f}, "#E8A22F", "RESTART",
+                      "GamePlayManager", "Restart"))
+        .child(button("Home", {0.5f, 0.5f}, {250.0f, -130.0f}, {220.0f, 76.0f}, "#3F7FD8", "HOME", "GamePlayManager",
+                      "Home"))
         .child(rateUs("CompletePanal"));
     return p;
 }
@@ -172,11 +185,14 @@ SceneNode RidePanels::failPanel() {
     p.componentAt(2)["controls"] = root + "/controls";
     SceneNode outOfTime("FailAd");
     outOfTime.active(false).rect({0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 160.0f});
-    outOfTime.child(label("Words", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 80.0f}, "NO REVIVE LEFT - TRY AGAIN", 32, "#FFD633"));
+    outOfTime.child(
+        label("Words", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 80.0f}, "NO REVIVE LEFT - TRY AGAIN", 32, "#FFD633"));
     p.child(revive())
         .child(outOfTime)
-        .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -170.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART", "GamePlayManager", "Restart"))
-        .child(button("Home", {0.5f, 0.5f}, {160.0f, -170.0f}, {260.0f, 80.0f}, "#3F7FD8", "HOME", "GamePlayManager", "Home"));
+        .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -170.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART",
+                      "GamePlayManager", "Restart"))
+        .child(button("Home", {0.5f, 0.5f}, {160.0f, -170.0f}, {260.0f, 80.0f}, "#3F7FD8", "HOME", "GamePlayManager",
+                      "Home"));
     return p;
 }
 
@@ -199,6 +215,7 @@ SceneNode RidePanels::revive() {
     ring.rect({0.5f, 0.5f}, {-200.0f, 0.0f}, {150.0f, 150.0f}).add(fillImage);
     offer.child(ring)
         .child(label("Offer", {0.5f, 0.5f}, {90.0f, 45.0f}, {400.0f, 50.0f}, "WATCH A VIDEO TO REVIVE", 28))
-        .child(button("Revive", {0.5f, 0.5f}, {90.0f, -35.0f}, {300.0f, 80.0f}, "#35B24A", "REVIVE", at, "watchVideoToRevive"));
+        .child(button("Revive", {0.5f, 0.5f}, {90.0f, -35.0f}, {300.0f, 80.0f}, "#35B24A", "REVIVE", at,
+                      "watchVideoToRevive"));
     return offer;
 }

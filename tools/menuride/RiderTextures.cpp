@@ -19,9 +19,8 @@ constexpr std::array<Outfit, 4> maleOutfits{{{{200, 30, 30}, {245, 245, 245}, 2}
                                              {{25, 80, 200}, {250, 210, 40}, 3},
                                              {{30, 150, 60}, {20, 20, 20}, 4},
                                              {{40, 40, 45}, {250, 120, 20}, 5}}};
-constexpr std::array<Outfit, 3> femaleOutfits{{{{220, 60, 150}, {255, 255, 255}, 2},
-                                               {{120, 40, 190}, {80, 230, 220}, 3},
-                                               {{250, 150, 30}, {60, 20, 90}, 4}}};
+constexpr std::array<Outfit, 3> femaleOutfits{
+    {{{220, 60, 150}, {255, 255, 255}, 2}, {{120, 40, 190}, {80, 230, 220}, 3}, {{250, 150, 30}, {60, 20, 90}, 4}}};
 
 RiderTextures::Picture paint(const std::string& file, const Outfit& outfit, bool visor) {
     RiderTextures::Picture p{file, std::vector<unsigned char>(RiderTextures::size * RiderTextures::size * 3)};
@@ -35,7 +34,8 @@ RiderTextures::Picture paint(const std::string& file, const Outfit& outfit, bool
             const float dx = (static_cast<float>(x) - 31.5f) / 32.0f;
             const float shade = 1.0f - 0.25f * dx * dx;
             unsigned char* out = &p.rgb[static_cast<size_t>((y * RiderTextures::size + x) * 3)];
-            for (int i = 0; i < 3; ++i) out[i] = static_cast<unsigned char>(static_cast<float>(c[static_cast<size_t>(i)]) * shade);
+            for (int i = 0; i < 3; ++i)
+                out[i] = static_cast<unsigned char>(static_cast<float>(c[static_cast<size_t>(i)]) * shade);
         }
     return p;
 }

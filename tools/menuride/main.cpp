@@ -6,7 +6,6 @@
 #include "tools/menuride/PanelPictures.h"
 #include "tools/menuride/RiderTextures.h"
 
-
 #include <filesystem>
 #include <iostream>
 
@@ -40,9 +39,10 @@ bool writePictures(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the menu ride scene scene1 (twenty levels, panels, cameras), its bike templates and the "
-                 "rider outfit pictures",
-                 "stuntline-menuride"};
+    CLI::App app{
+        "Writes the menu ride scene scene1 (twenty levels, panels, cameras), its bike templates and the "
+        "rider outfit pictures",
+        "stuntline-menuride"};
     std::string outDir = "assets";
     app.add_option("--out", outDir, "the assets folder to write scenes/panel, prefabs/panel and textures/panel into")
         ->capture_default_str();
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
             ok = write(root / "prefabs" / "panel" / (MotorcycleTemplate::name(male, b) + ".yaml"),
                        MotorcycleTemplate::build(male, b).node(),
                        std::string("The ") + (male ? "male" : "female") + " rider's bike at carousel position " +
-                           std::to_string(b)) && ok;
+                           std::to_string(b)) &&
+                 ok;
     ok = write(root / "scenes" / "panel" / "scene1.yaml", MenuRideScene::build(), "The menu ride scene1") && ok;
     return ok ? 0 : 1;
 }

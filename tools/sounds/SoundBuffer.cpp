@@ -51,8 +51,8 @@ void SoundBuffer::addNote(const Note& n) {
     }
 }
 
-void SoundBuffer::addNoise(double start, double duration, double amplitude, double decay, double lowHz,
-                           double highHz, Noise& noise) {
+void SoundBuffer::addNoise(double start, double duration, double amplitude, double decay, double lowHz, double highHz,
+                           Noise& noise) {
     // A steady bed as long as a loop wraps like the loop; a burst has a short attack.
     const bool bed = decay <= 0.0 && loops_ && duration * rate >= samples_.size();
     SoundBuffer burst(duration, bed);

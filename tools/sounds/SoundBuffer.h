@@ -14,12 +14,12 @@ public:
         double start = 0.0;     // seconds
         double duration = 0.1;  // before the release
         double hz = 440.0;
-        double endHz = 0.0;     // a sweep to this pitch when set
+        double endHz = 0.0;  // a sweep to this pitch when set
         double amplitude = 0.5;
         double attack = 0.005;
-        double decay = 0.0;     // time constant of the exponential fall; 0 holds the level
+        double decay = 0.0;  // time constant of the exponential fall; 0 holds the level
         double release = 0.01;
-        int harmonics = 1;      // partials k = 1..n weighted 1/k, those above Nyquist left out
+        int harmonics = 1;  // partials k = 1..n weighted 1/k, those above Nyquist left out
         bool oddHarmonics = false;
     };
 

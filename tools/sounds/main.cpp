@@ -3,7 +3,6 @@
 #include "tools/sounds/SoundRecipes.h"
 #include "tools/sounds/WavWriter.h"
 
-
 #include <filesystem>
 #include <iostream>
 

@@ -25,7 +25,8 @@ bool looksDecimal(const std::string& text) {
     const char separator = *std::localeconv()->decimal_point;
     bool digit = false;
     for (const char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digit = true;
         else if (c != separator && c != '+' && c != '-' && c != 'e' && c != 'E' &&
                  !std::isspace(static_cast<unsigned char>(c)))
             return false;

@@ -13,9 +13,7 @@ const ClassState::Registrar reset{[] { AdLoadWarning::_instance = nullptr; }};
 constexpr const char* overlayTemplate = "ads/AdLoading";
 }  // namespace
 
-void AdLoadWarning::reflect(Reflect<AdLoadWarning>& r) {
-    r.method("LoadIT", &AdLoadWarning::LoadIT);
-}
+void AdLoadWarning::reflect(Reflect<AdLoadWarning>& r) { r.method("LoadIT", &AdLoadWarning::LoadIT); }
 
 AdLoadWarning* AdLoadWarning::Instance() {
     if (!_instance) {
@@ -30,8 +28,8 @@ AdLoadWarning* AdLoadWarning::createFromTemplate() {
     GameObject* source = Runtime::current().module<PrefabLibrary>().load(overlayTemplate, error);
     AdLoadWarning* warning = source ? source->getComponent<AdLoadWarning>() : nullptr;
     if (!warning) {
-        Debug::logError(std::string("AdLoadWarning: no overlay template '") + overlayTemplate + "' with an AdLoadWarning" +
-                        (error.empty() ? "" : ": " + error));
+        Debug::logError(std::string("AdLoadWarning: no overlay template '") + overlayTemplate +
+                        "' with an AdLoadWarning" + (error.empty() ? "" : ": " + error));
         return nullptr;
     }
     return Object::instantiate(*warning);

@@ -2,8 +2,8 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Reflect.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 
 namespace {
 const ClassState::Registrar reset{[] { AdsMainManagerController::instance = nullptr; }};
@@ -27,7 +27,9 @@ void AdsMainManagerController::Load_Instertitial() { Debug::log("AdsMainManagerC
 void AdsMainManagerController::Load_Instertitial_Selection_Ad() {
     Debug::log("AdsMainManagerController: Load_Instertitial_Selection_Ad");
 }
-void AdsMainManagerController::Load_Instertitial_GP_Ad() { Debug::log("AdsMainManagerController: Load_Instertitial_GP_Ad"); }
+void AdsMainManagerController::Load_Instertitial_GP_Ad() {
+    Debug::log("AdsMainManagerController: Load_Instertitial_GP_Ad");
+}
 void AdsMainManagerController::Load_Banner_Ad() { Debug::log("AdsMainManagerController: Load_Banner_Ad"); }
 
 STUNTLINE_COMPONENT(AdsMainManagerController);

@@ -4,10 +4,10 @@
 #include "tests/game/ads/config/ConfigDocument.h"
 
 #define CPPHTTPLIB_OPENSSL_SUPPORT
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>

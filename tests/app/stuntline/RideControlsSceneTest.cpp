@@ -1,6 +1,6 @@
 // The ride's on-screen pads ride the bike of "scene1" by touch, as the arrow keys do.
-#include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"

@@ -13,7 +13,8 @@ namespace {
 
 std::shared_ptr<Texture2D> pictureOf(const std::string& materialName) {
     for (const MeshRenderer* r : Object::findObjectsOfType<MeshRenderer>())
-        if (r->sharedMaterial() && r->sharedMaterial()->name() == materialName) return r->sharedMaterial()->mainTexture();
+        if (r->sharedMaterial() && r->sharedMaterial()->name() == materialName)
+            return r->sharedMaterial()->mainTexture();
     return nullptr;
 }
 

@@ -14,7 +14,10 @@ struct Item {
     Color colour;
     std::vector<std::string> tags;
     static void reflect(Reflect<Item>& r) {
-        r.field("name", &Item::name).field("price", &Item::price).field("colour", &Item::colour).field("tags", &Item::tags);
+        r.field("name", &Item::name)
+            .field("price", &Item::price)
+            .field("colour", &Item::colour)
+            .field("tags", &Item::tags);
     }
 };
 

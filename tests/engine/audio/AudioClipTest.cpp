@@ -13,8 +13,8 @@ TEST(AudioClip, ShippedClipsLoadWithoutADevice) {
     const struct Case {
         const char* path;
         float seconds;
-    } cases[] = {{"audio/engine_loop.wav", 1.0f}, {"audio/click.wav", 0.05f},      {"audio/coin.wav", 0.4f},
-                 {"audio/crash.wav", 1.2f},       {"audio/crowd.wav", 3.0f},      {"audio/music_menu.wav", 8.0f},
+    } cases[] = {{"audio/engine_loop.wav", 1.0f}, {"audio/click.wav", 0.05f}, {"audio/coin.wav", 0.4f},
+                 {"audio/crash.wav", 1.2f},       {"audio/crowd.wav", 3.0f},  {"audio/music_menu.wav", 8.0f},
                  {"audio/music_ride.wav", 6.4f}};
     for (const Case& c : cases) {
         const auto clip = AudioClip::load(c.path);

@@ -25,10 +25,9 @@ TEST(VoiceMixer, ResamplesByPitchAndScalesByVolume) {
         int frame;
         float left;
     } cases[] = {
-        {{.volume = 1.0f}, 1.0f, 10, 0.10f},        {{.volume = 0.5f}, 1.0f, 10, 0.05f},
-        {{.volume = 1.0f}, 0.5f, 10, 0.05f},        {{.pitch = 2.0f}, 1.0f, 10, 0.20f},
-        {{.pitch = 0.5f}, 1.0f, 11, 0.055f},        {{.loop = true}, 1.0f, 55, 0.05f},
-        {{.pitch = 2.0f}, 1.0f, 30, 0.0f},          {{.paused = true}, 1.0f, 10, 0.0f},
+        {{.volume = 1.0f}, 1.0f, 10, 0.10f}, {{.volume = 0.5f}, 1.0f, 10, 0.05f}, {{.volume = 1.0f}, 0.5f, 10, 0.05f},
+        {{.pitch = 2.0f}, 1.0f, 10, 0.20f},  {{.pitch = 0.5f}, 1.0f, 11, 0.055f}, {{.loop = true}, 1.0f, 55, 0.05f},
+        {{.pitch = 2.0f}, 1.0f, 30, 0.0f},   {{.paused = true}, 1.0f, 10, 0.0f},
     };
     for (const Case& c : cases) {
         VoiceMixer mixer(1000);

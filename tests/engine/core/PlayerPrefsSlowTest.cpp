@@ -25,8 +25,8 @@ std::string textOf(std::int32_t i) { return "it's \"" + std::to_string(i) + "\""
 [[noreturn]] void writeUntilKilled(const std::string& path, int round, int reportFd) {
     PreferenceStore store(path);
     for (std::int32_t i = 0;; ++i) {
-        const bool saved = i % 2 == 0 ? store.setInt(keyOf(round, i), intOf(round, i))
-                                      : store.setString(keyOf(round, i), textOf(i));
+        const bool saved =
+            i % 2 == 0 ? store.setInt(keyOf(round, i), intOf(round, i)) : store.setString(keyOf(round, i), textOf(i));
         if (!saved || write(reportFd, &i, sizeof i) != sizeof i) _exit(1);
     }
 }

@@ -109,8 +109,12 @@ bool sameFloat(float a, float b) {
 
 TEST_F(PreferenceStoreTest, EveryTypeRoundTripsAndSurvivesReopening) {
     const int ints[] = {0, -1, 42, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    const float floats[] = {0.0f, -0.0f, 3.25f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::max(), -std::numeric_limits<float>::infinity(),
+    const float floats[] = {0.0f,
+                            -0.0f,
+                            3.25f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
     const std::string strings[] = {"", "plain", "ünïcødé ✓", "nul\0inside"s, std::string(100000, 'x')};
 

@@ -18,14 +18,15 @@ std::string writeScript(const TestRuntime& rt, const std::string& text) {
 TEST(InputScript, DrivesKeysPointerAxesAndAccelerationAtTheirFrames) {
     TestRuntime rt;
     auto& input = rt.runtime().module<InputSystem>();
-    ASSERT_TRUE(input.loadScript(writeScript(rt, "# ride right, then jump\n"
-                                                 "f=3 key down RightArrow\n"
-                                                 "\n"
-                                                 "t=0.1 key up rightarrow   # frame 6 at 60 fps\n"
-                                                 "f=8 tap 640 360\n"
-                                                 "t=0.2 axis Horizontal -0.5\n"
-                                                 "t=0.2 accel 0 -1 0\n"
-                                                 "f=13 axis Horizontal clear\n")));
+    ASSERT_TRUE(input.loadScript(writeScript(rt,
+                                             "# ride right, then jump\n"
+                                             "f=3 key down RightArrow\n"
+                                             "\n"
+                                             "t=0.1 key up rightarrow   # frame 6 at 60 fps\n"
+                                             "f=8 tap 640 360\n"
+                                             "t=0.2 axis Horizontal -0.5\n"
+                                             "t=0.2 accel 0 -1 0\n"
+                                             "f=13 axis Horizontal clear\n")));
     std::vector<int> downFrames, upFrames, heldFrames, tapFrames;
     for (int f = 1; f <= 14; ++f) {
         rt.stepFrames(1);

@@ -29,8 +29,8 @@ TEST_F(InputSystemTest, KeyIsPressedHeldAndReleasedInTheRightFrames) {
         Action action;
         KeyState expected;
     } steps[] = {
-        {None, {false, false, false}},   {Press, {true, true, false}},   {None, {true, false, false}},
-        {None, {true, false, false}},    {Release, {false, false, true}}, {None, {false, false, false}},
+        {None, {false, false, false}},          {Press, {true, true, false}},    {None, {true, false, false}},
+        {None, {true, false, false}},           {Release, {false, false, true}}, {None, {false, false, false}},
         {PressAndRelease, {false, true, true}}, {None, {false, false, false}},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
@@ -123,8 +123,8 @@ TEST_F(InputSystemTest, QuickTapsNearbyCountUpAndAPauseStartsAgain) {
         Vector2 at;
         double waitSeconds;
         int tapCount;
-    } taps[] = {{{100, 100}, 0.0, 1}, {{110, 105}, 0.1, 2}, {{105, 100}, 0.2, 3}, {{400, 100}, 0.1, 1},
-                {{400, 100}, 1.0, 1}};
+    } taps[] = {
+        {{100, 100}, 0.0, 1}, {{110, 105}, 0.1, 2}, {{105, 100}, 0.2, 3}, {{400, 100}, 0.1, 1}, {{400, 100}, 1.0, 1}};
     for (const Tap& t : taps) {
         rt.stepSeconds(t.waitSeconds);
         input.tap(t.at);
@@ -177,8 +177,8 @@ TEST_F(InputSystemTest, RealFingersReplaceTheMouseAndMultiTouchCanBeOff) {
 
 TEST(InputSettings, AccelerationStartsFromTheSettingAndFollowsInjection) {
     TestRuntime rt;
-    auto& input = rt.runtime().addModule(std::make_unique<InputSystem>(
-        InputSystem::Settings{.acceleration = {0.0f, 0.0f, -1.0f}}));
+    auto& input = rt.runtime().addModule(
+        std::make_unique<InputSystem>(InputSystem::Settings{.acceleration = {0.0f, 0.0f, -1.0f}}));
     EXPECT_EQ(Input::acceleration(), Vector3(0.0f, 0.0f, -1.0f));
     input.setAcceleration({0.5f, -1.0f, 0.0f});
     EXPECT_EQ(Input::acceleration(), Vector3(0.0f, 0.0f, -1.0f)) << "applied when the next frame begins";

@@ -35,9 +35,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    std::string url(const std::string& path) const {
-        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string url(const std::string& path) const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path; }
 
     // Holds a handler up for `milliseconds`, cut short when the server stops so no test waits on it.
     void pause(int milliseconds) const {

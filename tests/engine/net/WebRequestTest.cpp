@@ -121,9 +121,8 @@ private:
             else
                 res.set_redirect("/redirect/" + std::to_string(hops - 1));
         });
-        routes.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/passwd");
-        });
+        routes.Get("/to-file",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
     }
 };
 

@@ -4,8 +4,8 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 // A test world that draws offscreen into a small frame. Machines without an offscreen GL context skip

@@ -7,9 +7,9 @@
 #include "engine/render/Shader.h"
 #include "tests/engine/render/OffscreenFrame.h"
 
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace {

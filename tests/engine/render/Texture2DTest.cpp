@@ -2,8 +2,8 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace {

@@ -10,9 +10,9 @@
 #include "tests/support/ScreenElement.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 

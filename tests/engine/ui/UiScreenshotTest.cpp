@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/render/OffscreenFrame.h"
 
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <set>
 

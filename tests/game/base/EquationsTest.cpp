@@ -1,8 +1,8 @@
 #include "game/base/Equations.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
 #include <string>

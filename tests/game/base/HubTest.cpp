@@ -1,6 +1,6 @@
-#include "game/base/KivButton.h"
 #include "game/base/Extensions.h"
 #include "game/base/Kiv.h"
+#include "game/base/KivButton.h"
 #include "game/base/KivEvents.h"
 #include "game/base/KivHelper.h"
 #include "tests/support/TestRuntime.h"
@@ -23,7 +23,8 @@ TEST(Extensions, RemapClampsFromBelowFirstThenFromAbove) {
         {0.6f, 0.5570266f, 0.3569999f, -2, -8.39f, true, -8.39f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Extensions::Remap(c.value, c.from1, c.to1, c.from2, c.to2, c.clamped), c.expected, 1e-4f) << c.value;
+        EXPECT_NEAR(Extensions::Remap(c.value, c.from1, c.to1, c.from2, c.to2, c.clamped), c.expected, 1e-4f)
+            << c.value;
 }
 
 namespace {

@@ -7,8 +7,8 @@
 #include "tests/support/Probe.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -139,9 +139,8 @@ TEST(KivAction, EachContactStateRunsOnlyOnItsOwnContact) {
         bool trigger;
         int afterLanding, afterLifting;
     } cases[] = {
-        {State::TriggerEnter, true, 1, 1},   {State::TriggerExit, true, 1, 1},
-        {State::CollisionEnter, false, 1, 1}, {State::CollisionExit, false, 0, 1},
-        {State::TriggerEnter, false, 0, 0},  {State::CollisionEnter, true, 0, 0},
+        {State::TriggerEnter, true, 1, 1},   {State::TriggerExit, true, 1, 1},   {State::CollisionEnter, false, 1, 1},
+        {State::CollisionExit, false, 0, 1}, {State::TriggerEnter, false, 0, 0}, {State::CollisionEnter, true, 0, 0},
     };
     for (const Case& c : cases) {
         TestRuntime rt;
@@ -163,8 +162,11 @@ TEST(KivAction, OnlyTheNamedOrTaggedColliderCountsAndBecomesTheTarget) {
         O filter;
         const char* other;
         bool passes;
-    } cases[] = {{O::AnyOne, "", true},        {O::SpecifiedName, "Ball", true}, {O::SpecifiedName, "Crate", false},
-                 {O::SpecifiedTag, "Play", true}, {O::SpecifiedTag, "Enemy", false}};
+    } cases[] = {{O::AnyOne, "", true},
+                 {O::SpecifiedName, "Ball", true},
+                 {O::SpecifiedName, "Crate", false},
+                 {O::SpecifiedTag, "Play", true},
+                 {O::SpecifiedTag, "Enemy", false}};
     for (const Case& c : cases) {
         TestRuntime rt;
         Drop drop(rt, State::TriggerEnter, true);

@@ -91,12 +91,14 @@ namespace {
 struct Heard {
     Heard() {
         const std::pair<KivEvent*, const char*> events[] = {
-            {&KivButton::buttonDown, "down"},      {&KivButton::buttonUp, "up"},
-            {&KivEvents::MuteSound, "mute"},       {&KivEvents::playSound, "play"},
-            {&KivEvents::OpenMoreGames, "more"},   {&KivEvents::KivActionCall, "action"},
-            {&KivEvents::KivTweenCall, "tween"},   {&KivEvents::PlaySingleShotSound, "oneShot"}};
+            {&KivButton::buttonDown, "down"},    {&KivButton::buttonUp, "up"},
+            {&KivEvents::MuteSound, "mute"},     {&KivEvents::playSound, "play"},
+            {&KivEvents::OpenMoreGames, "more"}, {&KivEvents::KivActionCall, "action"},
+            {&KivEvents::KivTweenCall, "tween"}, {&KivEvents::PlaySingleShotSound, "oneShot"}};
         for (auto [event, label] : events)
-            event->subscribe(this, [this, label](const Sender& s, const EventArgs&) { lines.push_back(std::string(label) + ":" + s.text()); });
+            event->subscribe(this, [this, label](const Sender& s, const EventArgs&) {
+                lines.push_back(std::string(label) + ":" + s.text());
+            });
     }
     std::vector<std::string> lines;
 };
@@ -250,9 +252,12 @@ TEST(KivButton, SceneTypesLoadTheNextTheNamedOrTheSameScene) {
     } cases[] = {{T::LoadNextLevel, "Second"}, {T::LoadLevel, "Third"}, {T::LoadedLevel, "First"}};
     for (const Case& c : cases) {
         TestRuntime rt;
-        const auto scene = [](const char* file) { return TestRuntime::sourcePath(std::string("tests/fixtures/scenes/") + file); };
+        const auto scene = [](const char* file) {
+            return TestRuntime::sourcePath(std::string("tests/fixtures/scenes/") + file);
+        };
         rt.runtime().scenes().setProfile(
-            {"buttons", {{"First", scene("first.yaml")}, {"Second", scene("second.yaml")}, {"Third", scene("second.yaml")}}});
+            {"buttons",
+             {{"First", scene("first.yaml")}, {"Second", scene("second.yaml")}, {"Third", scene("second.yaml")}}});
         ASSERT_TRUE(SceneManager::loadScene("First"));
         rt.stepFrames(1);
         GameObject* before = GameObject::find("FirstRoot");

@@ -1,7 +1,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "game/base/KivTweener.h"
 #include "game/base/KivEvents.h"
+#include "game/base/KivTweener.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestRuntime.h"
 

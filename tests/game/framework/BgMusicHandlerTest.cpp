@@ -1,5 +1,5 @@
-#include "game/framework/BgMusicHandler.h"
 #include "game/base/KivEvents.h"
+#include "game/framework/BgMusicHandler.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
-#include "game/framework/CoinsUiPunch.h"
-#include "game/base/KivTweener.h"
 #include "game/base/KivEvents.h"
+#include "game/base/KivTweener.h"
+#include "game/framework/CoinsUiPunch.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

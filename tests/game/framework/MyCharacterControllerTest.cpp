@@ -65,5 +65,5 @@ TEST(RotateMu, DraggingAcrossTheObjectSwingsTheCameraRig) {
     s.drag(s.centre, s.centre + Vector2(50.0f, 0.0f));
     EXPECT_TRUE(rt.log().contains("Hahaha"));
     EXPECT_NEAR(Rotation::angle(s.rig->transform().rotation(), Vectors::identity), 10.0f, 0.5f);  // −2 × 5
-    EXPECT_LT(s.rig->transform().forward().x, 0.0f);  // turned to the left
+    EXPECT_LT(s.rig->transform().forward().x, 0.0f);                                              // turned to the left
 }

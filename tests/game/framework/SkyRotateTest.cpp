@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Camera.h"
 #include "game/framework/Random_movement.h"
 #include "game/framework/SkyRotate.h"
 #include "game/framework/changeMaterial.h"

@@ -3,8 +3,8 @@
 #include "game/framework/TrignometricScale.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 TEST(TrignometricMovement, EachAxisSwaysOnItsSineOrCosineAboutTheStart) {
     TestRuntime rt;

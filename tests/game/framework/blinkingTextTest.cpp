@@ -3,8 +3,8 @@
 #include "game/framework/blinkingText.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 TEST(blinkingText, StartsOnAQuarterHundredFromHundredToHundredSeventyFiveAndBlinksOnTheSine) {

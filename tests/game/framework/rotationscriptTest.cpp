@@ -22,12 +22,9 @@ TEST(rotationscript, EveryMatchingPartOfTheNameAddsItsSpin) {
         const char* name;
         Vector3 degrees;
     } cases[] = {
-        {"fan Blade", {0, 0, 60}},       // two matches about forward
-        {"Blade_01", {0, 0, 30}},
-        {"cross", {0, 50, 0}},
-        {"Save Point 1", {0, 310, 0}},   // about the down axis
-        {"Lamba", {0, 0, 50}},
-        {"Rock", {0, 0, 0}},
+        {"fan Blade", {0, 0, 60}},                                                        // two matches about forward
+        {"Blade_01", {0, 0, 30}},  {"cross", {0, 50, 0}}, {"Save Point 1", {0, 310, 0}},  // about the down axis
+        {"Lamba", {0, 0, 50}},     {"Rock", {0, 0, 0}},
     };
     for (const Case& c : cases) {
         TestRuntime rt;

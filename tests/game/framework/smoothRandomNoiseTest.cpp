@@ -2,8 +2,8 @@
 #include "game/framework/smoothRandomNoise.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 TEST(smoothRandomNoise, TheNoiseIsRepeatableSmoothAndWithinZeroToOne) {
     float previous = smoothRandomNoise::perlinNoise(0.0f, 0.0f);

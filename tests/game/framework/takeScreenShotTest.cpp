@@ -4,8 +4,8 @@
 #include "tests/engine/render/OffscreenFrame.h"
 #include "tests/support/TestRuntime.h"
 
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 
 TEST(takeScreenShot, NamesEachPictureBySizeAndACountThatSurvivesTheRun) {
     TestRuntime rt;

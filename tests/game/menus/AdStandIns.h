@@ -17,7 +17,8 @@ struct AdStandIns {
     int requests(const std::string& entry) const {
         const auto& lines = rt.log().lines();
         const std::string text = "AdsMainManagerController: " + entry;
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }));
     }
 
     TestRuntime& rt;

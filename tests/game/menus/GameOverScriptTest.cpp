@@ -1,7 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/base/KivButton.h"
-#include "game/menus/GameOverScript.h"
 #include "game/base/KivEvents.h"
+#include "game/menus/GameOverScript.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ protected:
         EXPECT_TRUE(rt.useProfile("tests/game/menus/fixtures/profile.yaml"));
         SceneManager::loadScene("GarageLevel");
         rt.stepFrames(1);
-        KivEvents::StopLoopSound.subscribe(&token, [this](const Sender& s, const EventArgs&) { stopped.push_back(s.text()); });
+        KivEvents::StopLoopSound.subscribe(&token,
+                                           [this](const Sender& s, const EventArgs&) { stopped.push_back(s.text()); });
         GameObject* object = rt.make("GameOver");
         object->setActive(false);
         screen = object->addComponent<GameOverScript>();

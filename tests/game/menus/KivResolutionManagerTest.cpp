@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
-#include "game/menus/KivResolutionManager.h"
 #include "game/base/KivEvents.h"
+#include "game/menus/KivResolutionManager.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -50,11 +50,11 @@ TEST(LevelUnLocker, OpensWhenThePreviousLevelIsDoneAndShowsItsOwnStars) {
         bool locked, clickable;
         int stars;
     } cases[] = {
-        {0, 0, true, false, 0},  // not reached yet
-        {1, 0, false, true, 0},  // the previous level ridden, this one not yet
-        {3, 2, false, true, 2},  // two stars earned
-        {0, 3, false, false, 3}, // stars without the previous level: shown open, still not clickable
-        {1, 7, false, true, 3},  // more stars stored than the button has: all of them
+        {0, 0, true, false, 0},   // not reached yet
+        {1, 0, false, true, 0},   // the previous level ridden, this one not yet
+        {3, 2, false, true, 2},   // two stars earned
+        {0, 3, false, false, 3},  // stars without the previous level: shown open, still not clickable
+        {1, 7, false, true, 3},   // more stars stored than the button has: all of them
     };
     for (const Case& c : cases) {
         TestRuntime rt;

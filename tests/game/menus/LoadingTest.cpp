@@ -37,7 +37,7 @@ TEST_F(LoadingScreen, ShowingStartsAtOnePercentWithTheSixHeaders) {
     EXPECT_EQ(loading->loadinTextCount->text(), "1%");
     EXPECT_EQ(loading->progressBallImage->fillAmount(), 0.0f);
     EXPECT_EQ(loading->loadingStrings, (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...",
-                                                                  "Loading....", "Loading....."}));
+                                                                 "Loading....", "Loading....."}));
 }
 
 TEST_F(LoadingScreen, ProgressMapsToFillPercentAndHeader) {

@@ -44,14 +44,24 @@ TEST_F(BackNavigation, EachMenuStateSlidesItsMenusAwayAndStepsBackAsItsRowSays) 
         {M::PlaySelections, M::mainMenu, {"MainMenu", "PlayerSelection"}, M::PlaySelections, M::mainMenu},
         {M::loading, M::LevelSelection, {}, M::loading, M::LevelSelection},
         {M::Exit, M::mainMenu, {"MainMenu", "ExitMenu"}, M::Exit, M::mainMenu},
-        {M::LevelSelection, M::PlaySelections, {"TotalCurrency", "PlayerSelection", "LevelSelection"}, M::PlaySelections,
+        {M::LevelSelection,
+         M::PlaySelections,
+         {"TotalCurrency", "PlayerSelection", "LevelSelection"},
+         M::PlaySelections,
          M::PlaySelections},
         {M::LevelSelection, M::mainMenu, {"TotalCurrency"}, M::PlaySelections, M::mainMenu},
-        {M::ControllerSelection, M::LevelSelection, {"ControllerSelection", "LevelSelection"}, M::LevelSelection,
+        {M::ControllerSelection,
+         M::LevelSelection,
+         {"ControllerSelection", "LevelSelection"},
+         M::LevelSelection,
          M::LevelSelection},
         {M::StoreSelection, M::mainMenu, {"MainMenu", "Store"}, M::StoreSelection, M::mainMenu},
         {M::CreditMenu, M::mainMenu, {"MainMenu", "CreditMenu"}, M::CreditMenu, M::mainMenu},
-        {M::FreeCoinsScene, M::PlaySelections, {"PlayerSelection", "FreeCurrency"}, M::FreeCoinsScene, M::PlaySelections},
+        {M::FreeCoinsScene,
+         M::PlaySelections,
+         {"PlayerSelection", "FreeCurrency"},
+         M::FreeCoinsScene,
+         M::PlaySelections},
         {M::FreeCoinsScene, M::mainMenu, {"MainMenu", "FreeCurrency"}, M::FreeCoinsScene, M::mainMenu},
         {M::FreeCoinsScene, M::StoreSelection, {}, M::FreeCoinsScene, M::StoreSelection},
         {M::Airport, M::LevelSelection, {"AirportMenu", "LevelSelection"}, M::LevelSelection, M::PlaySelections},
@@ -73,9 +83,9 @@ TEST_F(BackNavigation, EachMenuStateSlidesItsMenusAwayAndStepsBackAsItsRowSays) 
 }
 
 TEST_F(BackNavigation, EveryBackButtonIsLoggedAndGoesBackAndOtherButtonsDoNothing) {
-    for (const char* button : {"PlayerSelectionBack", "CreditsBack", "StoreBack", "LevelSelectionBack",
-                               "ControlSelectionBack", "NoAvailable", "WatchVideoBack", "PortBack", "ForestBack",
-                               "WaterBack", "SkyLevelBack"}) {
+    for (const char* button :
+         {"PlayerSelectionBack", "CreditsBack", "StoreBack", "LevelSelectionBack", "ControlSelectionBack",
+          "NoAvailable", "WatchVideoBack", "PortBack", "ForestBack", "WaterBack", "SkyLevelBack"}) {
         at(M::CreditMenu, M::mainMenu);
         rt.log().clear();
         release(button);

@@ -7,7 +7,8 @@
 // The menu tweens asked for, by name, while it lives.
 struct MenuTweenRecorder {
     MenuTweenRecorder() {
-        KivEvents::PlayMenuTween.subscribe(this, [this](const Sender& s, const EventArgs&) { names.push_back(s.text()); });
+        KivEvents::PlayMenuTween.subscribe(this,
+                                           [this](const Sender& s, const EventArgs&) { names.push_back(s.text()); });
     }
     ~MenuTweenRecorder() { KivEvents::PlayMenuTween.unsubscribe(this); }
     MenuTweenRecorder(const MenuTweenRecorder&) = delete;

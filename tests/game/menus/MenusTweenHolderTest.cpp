@@ -1,7 +1,7 @@
+#include "engine/core/Time.h"
+#include "game/base/KivEvents.h"
 #include "game/base/KivTweener.h"
 #include "game/menus/MenusTweenHolder.h"
-#include "game/base/KivEvents.h"
-#include "engine/core/Time.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +28,7 @@ protected:
         tween->tweenFinish = Vector3(0.0f, 0.0f, 0.0f);
         return tween;
     }
-    bool reversed(const std::string& name) const {
-        return rt.find<KivTweener>(name)->tweenFinish.x == -500.0f;
-    }
+    bool reversed(const std::string& name) const { return rt.find<KivTweener>(name)->tweenFinish.x == -500.0f; }
     static void play(const Sender& menu) { KivEvents::raise(KivEvents::PlayMenuTween, menu); }
 
     TestRuntime rt;

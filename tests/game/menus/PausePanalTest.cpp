@@ -1,8 +1,8 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/progress/GameMenuManager.h"
 #include "game/menus/PausePanal.h"
+#include "game/progress/GameMenuManager.h"
 #include "platform/android/UrlOpener.h"
 #include "tests/game/menus/AdStandIns.h"
 

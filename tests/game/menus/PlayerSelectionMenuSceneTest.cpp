@@ -2,10 +2,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/base/KivButton.h"
-#include "game/base/KivTweener.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/menus/PlayerSelectionMenu.h"
 #include "game/base/KivEvents.h"
+#include "game/base/KivTweener.h"
+#include "game/menus/PlayerSelectionMenu.h"
+#include "game/progress/PlayerProgress.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

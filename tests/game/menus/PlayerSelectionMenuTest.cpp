@@ -1,11 +1,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/base/KivButton.h"
-#include "game/menus/Menus.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/menus/PlayerSelectionMenu.h"
-#include "game/progress/TotalCurrency.h"
 #include "game/base/KivEvents.h"
+#include "game/menus/Menus.h"
+#include "game/menus/PlayerSelectionMenu.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/progress/TotalCurrency.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +40,10 @@ struct SelectionScreen {
         menu->InsufficientFundPopUp = screen("InsufficientFundPopUp", true);
         menu->LevelSelect = screen("LevelSelect", false);
         menu->WatchVideoObj = screen("WatchVideo", false);
-        KivEvents::PlayMenuTween.subscribe(&token,
-                                           [this](const Sender& s, const EventArgs&) { menuTweens.push_back(s.text()); });
-        KivEvents::KivTweenCall.subscribe(&token,
-                                          [this](const Sender& s, const EventArgs&) { tweenCalls.push_back(s.text()); });
+        KivEvents::PlayMenuTween.subscribe(
+            &token, [this](const Sender& s, const EventArgs&) { menuTweens.push_back(s.text()); });
+        KivEvents::KivTweenCall.subscribe(
+            &token, [this](const Sender& s, const EventArgs&) { tweenCalls.push_back(s.text()); });
         o->setActive(true);
     }
     ~SelectionScreen() {
@@ -162,7 +162,7 @@ TEST(PlayerSelectionMenu, FreeCoinsOpensTheVideoScreenOrSlidesItBackIn) {
     s.press("select");  // names match exactly
     KivEvents::raise(KivButton::buttonUp, Sender());
     EXPECT_EQ(s.menuTweens, (std::vector<std::string>{"PlayerSelection", "PlayerSelection", "FreeCurrency",
-                                                     "PlayerSelection", "PlayerSelectInfficient"}));
+                                                      "PlayerSelection", "PlayerSelectInfficient"}));
 }
 
 TEST(PlayerSelectionMenu, ShortRiderListsLeaveTheExtraLabelsAsTheyWere) {

@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/menus/QualityManager.h"
 #include "game/base/KivEvents.h"
+#include "game/menus/QualityManager.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

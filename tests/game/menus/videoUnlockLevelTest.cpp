@@ -21,7 +21,8 @@ protected:
         panel->buttonText = rt.make("WatchLabel")->addComponent<Text>();
         panel->LevelSelMenu = rt.make("AirportMenu");
         panel->LevelSelMenu->setActive(false);
-        KivEvents::showVideo.subscribe(this, [this](const Sender& s, const EventArgs&) { videoRequests.push_back(s.text()); });
+        KivEvents::showVideo.subscribe(
+            this, [this](const Sender& s, const EventArgs&) { videoRequests.push_back(s.text()); });
     }
     ~UnlockPanel() override { KivEvents::showVideo.unsubscribe(this); }
     void open() {
@@ -88,9 +89,8 @@ TEST_F(UnlockPanel, TheWatchLabelSaysWhetherTheFrameworkHasAVideo) {
     EXPECT_EQ(panel->buttonText->text(), "Not Available NOW") << "nobody answers the check";
     close();
 
-    KivEvents::CheckIfVideoAvailable.subscribe(this, [](const Sender& s, const EventArgs&) {
-        static_cast<Kiv*>(s.object())->setIsVideoAdAvailable(true);
-    });
+    KivEvents::CheckIfVideoAvailable.subscribe(
+        this, [](const Sender& s, const EventArgs&) { static_cast<Kiv*>(s.object())->setIsVideoAdAvailable(true); });
     open();
     EXPECT_EQ(panel->buttonText->text(), "Watch Video ");
     KivEvents::CheckIfVideoAvailable.unsubscribe(this);
@@ -109,7 +109,8 @@ TEST_F(UnlockPanel, ButtonsAskForTheVideoGoBackToTheLevelsOrBoth) {
         panel->LevelSelMenu->setActive(false);
         open();
         KivEvents::raise(KivButton::buttonUp, c.button);
-        EXPECT_EQ(videoRequests, c.asksForVideo ? std::vector<std::string>{"VideoUnlockPanel"} : std::vector<std::string>{})
+        EXPECT_EQ(videoRequests,
+                  c.asksForVideo ? std::vector<std::string>{"VideoUnlockPanel"} : std::vector<std::string>{})
             << c.button;
         EXPECT_EQ(panel->LevelSelMenu->activeSelf(), c.goesBack) << c.button;
         EXPECT_EQ(panel->gameObject().activeSelf(), !c.goesBack) << c.button;

@@ -23,13 +23,18 @@ TEST(PlayerProgress, AFreshInstallReadsEveryKeysAbsentValue) {
 TEST(PlayerProgress, KeysAreStoredUnderTheirExactNamesAndTypes) {
     TestRuntime rt;
     const std::pair<P::IntKey, const char*> ints[] = {
-        {P::maleOutfitOwned(2), "Malebiker2"},     {P::femaleOutfitOwned(3), "FeMalebiker3"},
-        {P::bikeOwned(1), "bike2"},                {P::bikeOwned(5), "bike6"},
-        {P::frameworkLevel(12), "Level_12"},       {P::levelButtonStars("Airport_3"), "Airport_3"},
+        {P::maleOutfitOwned(2), "Malebiker2"},
+        {P::femaleOutfitOwned(3), "FeMalebiker3"},
+        {P::bikeOwned(1), "bike2"},
+        {P::bikeOwned(5), "bike6"},
+        {P::frameworkLevel(12), "Level_12"},
+        {P::levelButtonStars("Airport_3"), "Airport_3"},
         {P::bestScore("AirportLevel_1"), "AirportLevel_1BestScore"},
         {P::characterOwned(0), "Player_Pucharse_status_of_0"},
-        {P::WellcomeReward, "WellcomeReward"},     {P::RatePanal, "RatePanal"},
-        {P::unlockBikesPanal, "unlockBikesPanal"}, {P::_date, "_date"},
+        {P::WellcomeReward, "WellcomeReward"},
+        {P::RatePanal, "RatePanal"},
+        {P::unlockBikesPanal, "unlockBikesPanal"},
+        {P::_date, "_date"},
     };
     int value = 1;
     for (const auto& [key, name] : ints) {
@@ -48,8 +53,8 @@ TEST(PlayerProgress, ModeProgressRisesToTheCompletedLevelUpToTheNinth) {
         int mode, stored, level;
         bool raised;
         int after;
-    } cases[] = {{1, 0, 1, true, 1}, {1, 3, 2, false, 3}, {1, 3, 3, false, 3}, {2, 8, 9, true, 9},
-                 {2, 4, 10, false, 4}, {0, 0, 4, true, 4}, {-3, 0, 2, true, 2}};
+    } cases[] = {{1, 0, 1, true, 1},   {1, 3, 2, false, 3}, {1, 3, 3, false, 3}, {2, 8, 9, true, 9},
+                 {2, 4, 10, false, 4}, {0, 0, 4, true, 4},  {-3, 0, 2, true, 2}};
     for (const Case& c : cases) {
         const P::IntKey& key = P::modeProgress(c.mode);
         EXPECT_EQ(key.name, c.mode == 1 ? "unlockstatus" : "unlockstatus1") << c.mode;
@@ -99,8 +104,8 @@ TEST(GameMenuManager, TheSelectionStartsClearedInEveryRuntime) {
         GameMenuManager::next = true;
     }
     TestRuntime rt;
-    EXPECT_EQ(GameMenuManager::levelNum + GameMenuManager::bikenum + GameMenuManager::modeNum + GameMenuManager::player +
-                  GameMenuManager::maleriders + GameMenuManager::femaleriders,
+    EXPECT_EQ(GameMenuManager::levelNum + GameMenuManager::bikenum + GameMenuManager::modeNum +
+                  GameMenuManager::player + GameMenuManager::maleriders + GameMenuManager::femaleriders,
               0);
     EXPECT_FALSE(GameMenuManager::next);
 }

@@ -65,7 +65,8 @@ TEST_F(BodySensor, TheFinishCompletesTheLevelAndLocksTheRearWheelHalfASecondLate
     EXPECT_TRUE(Motorcycle_Controller::isControllable);
     rt.stepSeconds(0.5);
     EXPECT_FALSE(Motorcycle_Controller::isControllable);
-    EXPECT_EQ(bike->rearWheel->constraints() & RigidbodyConstraints::FreezeRotation, RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(bike->rearWheel->constraints() & RigidbodyConstraints::FreezeRotation,
+              RigidbodyConstraints::FreezeRotation);
     EXPECT_FALSE(flow->completepanal->activeSelf());
     rt.stepSeconds(1.6);
     EXPECT_TRUE(flow->completepanal->activeSelf());

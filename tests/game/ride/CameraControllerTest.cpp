@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
-#include "game/ride/CameraController.h"
 #include "game/base/KivEvents.h"
+#include "game/ride/CameraController.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -50,8 +50,11 @@ TEST_F(WorldBend, XFlipsEveryFourPeriodsAndYEveryPeriod) {
     struct Step {
         double seconds;
         float x, y;
-    } steps[] = {{1.9, 0.001f, -0.0005f}, {0.2, 0.001f, 0.0005f}, {2.0, 0.001f, -0.0005f},
-                 {3.8, 0.001f, 0.0005f}, {0.2, -0.001f, -0.0005f}};
+    } steps[] = {{1.9, 0.001f, -0.0005f},
+                 {0.2, 0.001f, 0.0005f},
+                 {2.0, 0.001f, -0.0005f},
+                 {3.8, 0.001f, 0.0005f},
+                 {0.2, -0.001f, -0.0005f}};
     double elapsed = 0.0;
     for (const Step& s : steps) {
         rt.stepSeconds(s.seconds);

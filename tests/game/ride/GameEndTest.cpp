@@ -1,11 +1,11 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/base/Kiv.h"
 #include "game/base/KivButton.h"
+#include "game/base/KivEvents.h"
 #include "game/ride/GameEnd.h"
 #include "game/ride/INGameUI.h"
-#include "game/base/Kiv.h"
-#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,10 @@ struct Card {
         GameObject* menu = rt.make("LevelCompleteMenu");
         menu->setActive(false);
         card = menu->addComponent<GameEnd>();
-        for (auto [field, name] : {std::pair{&card->LevelTime, "LevelTime"}, {&card->Retrytext, "Retrytext"},
-                                   {&card->finalScore, "finalScore"}, {&card->bestScore, "bestScore"},
+        for (auto [field, name] : {std::pair{&card->LevelTime, "LevelTime"},
+                                   {&card->Retrytext, "Retrytext"},
+                                   {&card->finalScore, "finalScore"},
+                                   {&card->bestScore, "bestScore"},
                                    {&card->ErnedCurrencyText, "ErnedCurrencyText"}})
             *field = rt.make(name)->addComponent<Text>();
         card->buttonGroup = rt.make("buttonGroup");
@@ -46,11 +48,11 @@ TEST(GameEnd, RaceScoreAndCurrencyRoundHalvesToEven) {
         float seconds;
         int score, currency;
     } cases[] = {
-        {20.0f, 50, 2},    // 50 / 20 = 2.5 goes down to 2
-        {12.5f, 80, 6},    // 6.4
-        {7.0f, 143, 20},   // 142.86, then 143 / 7 = 20.43
-        {80.0f, 12, 0},    // 12.5 goes down to 12, then 0.15
-        {0.0f, 0, 0},      // completed in the frame it started: no infinite score
+        {20.0f, 50, 2},   // 50 / 20 = 2.5 goes down to 2
+        {12.5f, 80, 6},   // 6.4
+        {7.0f, 143, 20},  // 142.86, then 143 / 7 = 20.43
+        {80.0f, 12, 0},   // 12.5 goes down to 12, then 0.15
+        {0.0f, 0, 0},     // completed in the frame it started: no infinite score
         {-1.0f, 0, 0},
     };
     for (const Case& c : cases) {
@@ -70,7 +72,8 @@ TEST(GameEnd, RevealsOneStepPerFrameThenPaysOnceAndOffersTheButtons) {
     Kiv::RetryCountLeft = 3;
     std::vector<std::string> sounds, stopped, ads;
     int token = 0;
-    KivEvents::PlaySingleShotSound.subscribe(&token, [&](const Sender& s, const EventArgs&) { sounds.push_back(s.text()); });
+    KivEvents::PlaySingleShotSound.subscribe(&token,
+                                             [&](const Sender& s, const EventArgs&) { sounds.push_back(s.text()); });
     KivEvents::StopLoopSound.subscribe(&token, [&](const Sender& s, const EventArgs&) { stopped.push_back(s.text()); });
     KivEvents::showAdd.subscribe(&token, [&](const Sender& s, const EventArgs&) { ads.push_back(s.text()); });
     Card card(rt, 20.0f);

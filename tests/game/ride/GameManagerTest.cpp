@@ -1,6 +1,6 @@
 #include "engine/core/PlayerPrefs.h"
-#include "game/ride/GameManager.h"
 #include "game/base/KivEvents.h"
+#include "game/ride/GameManager.h"
 #include "game/ride/bikeController.h"
 #include "tests/support/TestRuntime.h"
 

@@ -114,8 +114,10 @@ TEST(MenuRideStart, TheFirstFrameBuildsTheSelectedLevelBikeAndRider) {
         Time::setTimeScale(0.0f);
         scene.ride(c.selection);
 
-        for (const auto& level : manager->levels) EXPECT_EQ(level->activeSelf(), level->name() == c.level) << level->name();
-        for (const auto& level : manager->levels1) EXPECT_EQ(level->activeSelf(), level->name() == c.level) << level->name();
+        for (const auto& level : manager->levels)
+            EXPECT_EQ(level->activeSelf(), level->name() == c.level) << level->name();
+        for (const auto& level : manager->levels1)
+            EXPECT_EQ(level->activeSelf(), level->name() == c.level) << level->name();
         GameObject* bike = rt.object(std::string(c.bike) + "(Clone)");
         ASSERT_NE(bike, nullptr);
         EXPECT_EQ(bike->transform().position(), c.at);

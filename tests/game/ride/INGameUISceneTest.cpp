@@ -6,11 +6,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/Kiv.h"
 #include "game/base/KivButton.h"
+#include "game/base/KivEvents.h"
 #include "game/ride/GameEnd.h"
 #include "game/ride/INGameUI.h"
-#include "game/base/Kiv.h"
-#include "game/base/KivEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gmock/gmock.h>

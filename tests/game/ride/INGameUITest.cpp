@@ -1,9 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/base/KivButton.h"
-#include "game/ride/INGameUI.h"
 #include "game/base/Kiv.h"
+#include "game/base/KivButton.h"
 #include "game/base/KivEvents.h"
+#include "game/ride/INGameUI.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,8 @@ TEST(INGameUI, RaceClockShowsTheMinutesSecondsAndMillisecondsOfTheSpan) {
         float seconds;
         const char* shown;
     } cases[] = {
-        {65.25f, "1M:  5S:  250Ms"},
-        {0.0f, "0M:  0S:  0Ms"},
-        {9.0004f, "0M:  9S:  0Ms"},
-        {59.9996f, "1M:  0S:  0Ms"},    // whole milliseconds first, so the carry reaches the minutes
+        {65.25f, "1M:  5S:  250Ms"},  {0.0f, "0M:  0S:  0Ms"}, {9.0004f, "0M:  9S:  0Ms"},
+        {59.9996f, "1M:  0S:  0Ms"},   // whole milliseconds first, so the carry reaches the minutes
         {3725.5f, "2M:  5S:  500Ms"},  // an hour and more: the hours are not shown
     };
     for (const Case& c : cases) EXPECT_EQ(INGameUI::raceClock(c.seconds), c.shown) << c.seconds;
@@ -31,9 +29,12 @@ struct Hud {
         GameObject* root = rt.make("IngameUI");
         root->setActive(false);
         ui = root->addComponent<INGameUI>();
-        for (auto [field, name] : {std::pair{&ui->TutorialMenu, "TutorialMenu"}, {&ui->HUD, "HUD"},
-                                   {&ui->ResumeMenu, "ResumeMenu"}, {&ui->LevelCompleteMenu, "LevelCompleteMenu"},
-                                   {&ui->GameOverMenu, "GameOverMenu"}, {&ui->SpeakerOn, "SoundON"},
+        for (auto [field, name] : {std::pair{&ui->TutorialMenu, "TutorialMenu"},
+                                   {&ui->HUD, "HUD"},
+                                   {&ui->ResumeMenu, "ResumeMenu"},
+                                   {&ui->LevelCompleteMenu, "LevelCompleteMenu"},
+                                   {&ui->GameOverMenu, "GameOverMenu"},
+                                   {&ui->SpeakerOn, "SoundON"},
                                    {&ui->SpeakerOff, "SoundOFF"}}) {
             GameObject* o = rt.make(name);
             o->transform().setParent(&root->transform(), false);

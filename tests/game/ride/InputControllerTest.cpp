@@ -52,8 +52,8 @@ TEST_F(RiderInput, EachKeyMovesOnlyItsOwnAxis) {
         KeyCode key;
         float vertical, horizontal;
     } cases[] = {
-        {KeyCode::UpArrow, 1, 0},   {KeyCode::W, 1, 0},         {KeyCode::DownArrow, -1, 0}, {KeyCode::S, -1, 0},
-        {KeyCode::RightArrow, 0, 1}, {KeyCode::D, 0, 1},        {KeyCode::LeftArrow, 0, -1}, {KeyCode::A, 0, -1},
+        {KeyCode::UpArrow, 1, 0},    {KeyCode::W, 1, 0}, {KeyCode::DownArrow, -1, 0}, {KeyCode::S, -1, 0},
+        {KeyCode::RightArrow, 0, 1}, {KeyCode::D, 0, 1}, {KeyCode::LeftArrow, 0, -1}, {KeyCode::A, 0, -1},
     };
     for (const Case& c : cases) {
         input->targetVerticalAxis = input->targetHorizontalAxis = 0.0f;

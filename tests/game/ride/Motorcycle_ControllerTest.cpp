@@ -1,19 +1,19 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Text.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
-#include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/RectTransform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/progress/GameMenuManager.h"
-#include "engine/core/Screen.h"
-#include "engine/input/InputSystem.h"
 #include "game/ride/BodyTrigger.h"
 #include "game/ride/CameraFollow2D.h"
 #include "game/ride/Checkpoint.h"
@@ -319,7 +319,8 @@ TEST_F(MotorcycleRide, TheGroundProbeOnlyCountsGroundTaggedFloors) {
     EXPECT_EQ(bike->hit.collider->gameObject().name(), "Ground");
     EXPECT_FALSE(onDeck->onGround);
     bike->transform().setPosition({0.0f, 30.0f, 0.0f});
-    for (Rigidbody* part : bike->gameObject().getComponentsInChildren<Rigidbody>()) part->setPosition(part->position() + Vector3{0.0f, 30.0f, 0.0f});
+    for (Rigidbody* part : bike->gameObject().getComponentsInChildren<Rigidbody>())
+        part->setPosition(part->position() + Vector3{0.0f, 30.0f, 0.0f});
     rt.stepFrames(2);
     EXPECT_FALSE(bike->onGround);
 }

@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/ride/InputController.h"
 #include "game/base/KivEvents.h"
+#include "game/ride/InputController.h"
 #include "game/ride/bikeController.h"
 
 #include <array>

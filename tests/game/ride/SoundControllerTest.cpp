@@ -23,8 +23,10 @@ struct Service {
             child->addComponent<AudioSource>()->setClip(clip(loopName, 1.0f));
         }
         sound = root->addComponent<SoundController>();
-        sound->SingleShotSounds = {{"GameOver", clip("over", 1.0f), 0.8f}, {"Coin", clip("coin", 0.4f), 0.3f},
-                                   {"CoinBig", clip("coin2", 0.4f), 0.9f}, {"Missing", nullptr, 0.5f}};
+        sound->SingleShotSounds = {{"GameOver", clip("over", 1.0f), 0.8f},
+                                   {"Coin", clip("coin", 0.4f), 0.3f},
+                                   {"CoinBig", clip("coin2", 0.4f), 0.9f},
+                                   {"Missing", nullptr, 0.5f}};
         root->setActive(true);
     }
     SoundController* sound;

@@ -22,7 +22,8 @@ TEST(ThrowBall, HeldUntilTThrowsItBackwardsAndTheThrowerGoesFiveSecondsLater) {
     rt.pressKey(KeyCode::T);
     rt.stepFrames(2);
     EXPECT_FALSE(throwBall->Ball->isKinematic());
-    EXPECT_NEAR(throwBall->Ball->velocity().x, -90000.0f / 1000.0f * 0.02f, 1e-3f) << "one step of the force, along -forward";
+    EXPECT_NEAR(throwBall->Ball->velocity().x, -90000.0f / 1000.0f * 0.02f, 1e-3f)
+        << "one step of the force, along -forward";
     rt.stepSeconds(4.8);
     EXPECT_TRUE(rt.object("Thrower"));
     rt.stepSeconds(0.3);

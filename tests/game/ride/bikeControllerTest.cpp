@@ -1,8 +1,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "game/ride/CameraController.h"
 #include "game/base/Kiv.h"
+#include "game/ride/CameraController.h"
 #include "game/ride/SoundController.h"
 #include "tests/game/ride/RideScene.h"
 #include "tests/support/TestRuntime.h"
@@ -278,8 +278,8 @@ TEST(bikeController, SpeedCapsUseTheVelocityOfTheStepStart) {
         KivEvents::raise(KivEvents::OnGameStart);
         b.body->setVelocity(c.before);
         run.stepFrames(1);
-        expectNear(b.body->velocity(), c.after, 0.02f, "from " + std::to_string(c.before.x) + ", " +
-                                                           std::to_string(c.before.y));
+        expectNear(b.body->velocity(), c.after, 0.02f,
+                   "from " + std::to_string(c.before.x) + ", " + std::to_string(c.before.y));
     }
 }
 

@@ -20,8 +20,7 @@ TEST(AdsStart, ShowsTheStoreAndOpensTheStorePagesOfWhatItShows) {
         {"https://promo.example/icons/com.promo.a.png", "https://play.google.com/store/apps/details?id=com.promo.a"},
         // Without "/" or "." the address is taken as the package itself.
         {"com_promo_b", "https://play.google.com/store/apps/details?id=com_promo_b"},
-        {"https://promo.example/icons/odd name&x.png",
-         "https://play.google.com/store/apps/details?id=odd%20name%26x"},
+        {"https://promo.example/icons/odd name&x.png", "https://play.google.com/store/apps/details?id=odd%20name%26x"},
     };
     for (const Case& c : cases) {
         TestRuntime rt;

@@ -3,10 +3,10 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
-#include "game/startup/Corvaniclocal.h"
-#include "game/startup/NetworkHandler.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/UtilsZemSdk.h"
+#include "game/startup/Corvaniclocal.h"
+#include "game/startup/NetworkHandler.h"
 #include "tests/game/ads/config/ConfigDocument.h"
 #include "tests/support/TestRuntime.h"
 

@@ -1,9 +1,9 @@
 // The encrypted files the build ships in its streaming assets (made by tools/config).
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
-#include "game/startup/Corvaniclocal.h"
-#include "game/startup/CorvaneAds.h"
 #include "game/ads/config/StringCipher.h"
+#include "game/startup/CorvaneAds.h"
+#include "game/startup/Corvaniclocal.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>

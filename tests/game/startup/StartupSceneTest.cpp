@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
-#include "game/startup/Corvaniclocal.h"
-#include "game/startup/CorvaneAds.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/mediation/AdsMainManagerController.h"
+#include "game/startup/CorvaneAds.h"
+#include "game/startup/Corvaniclocal.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/ads/config/ConfigDocument.h"
@@ -146,7 +146,8 @@ protected:
 
     static int eventsNamed(const std::string& name) {
         const auto& events = AnalyticsRecorder::events();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
     }
 
     float barSpeed() const { return rt.find<Animator>("Canvas/LoadingBar")->getFloat("Barspeed"); }
@@ -215,8 +216,9 @@ TEST_F(StartupSceneTest, WithAConnectionTheOnlineDocumentWinsTheIconsAreCachedAn
 class StartupScenePlatformTest : public StartupSceneTest, public ::testing::WithParamInterface<RuntimePlatform> {};
 
 INSTANTIATE_TEST_SUITE_P(Platforms, StartupScenePlatformTest,
-                         ::testing::Values(RuntimePlatform::Android, RuntimePlatform::Desktop),
-                         [](const auto& info) { return info.param == RuntimePlatform::Android ? "Android" : "Desktop"; });
+                         ::testing::Values(RuntimePlatform::Android, RuntimePlatform::Desktop), [](const auto& info) {
+                             return info.param == RuntimePlatform::Android ? "Android" : "Desktop";
+                         });
 
 TEST_P(StartupScenePlatformTest, TheSplashShowsTheDisclaimerAndRotatesTheLoadingWords) {
     Application::settings().platform = GetParam();

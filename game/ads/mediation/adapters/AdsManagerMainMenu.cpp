@@ -2,8 +2,8 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Reflect.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 
 namespace {
 const ClassState::Registrar reset{[] {
@@ -13,7 +13,8 @@ const ClassState::Registrar reset{[] {
 }  // namespace
 
 void AdsManagerMainMenu::reflect(Reflect<AdsManagerMainMenu>& r) {
-    r.method("Request_AdmobInterestitial", &AdsManagerMainMenu::Request_AdmobInterestitial).method("hidebanner", &AdsManagerMainMenu::hidebanner)
+    r.method("Request_AdmobInterestitial", &AdsManagerMainMenu::Request_AdmobInterestitial)
+        .method("hidebanner", &AdsManagerMainMenu::hidebanner)
         .method("request_smart_banner", &AdsManagerMainMenu::request_smart_banner)
         .method("hide_Big_banner", &AdsManagerMainMenu::hide_Big_banner);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Reflect.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 
 namespace {
 const ClassState::Registrar reset{[] { AdsStartappAdController::instance = nullptr; }};

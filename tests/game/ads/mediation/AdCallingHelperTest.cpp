@@ -27,13 +27,14 @@ protected:
     }
     int logged(const std::string& text) {
         const auto& lines = rt.log().lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }));
     }
     int requests(const std::string& entry) { return logged("AdsMainManagerController: " + entry); }
     static int directCallEvents() {
         const auto& events = AnalyticsRecorder::events();
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [](const auto& e) { return e.name == "Direct Ad Calling Without Mopub"; }));
+        return static_cast<int>(std::count_if(
+            events.begin(), events.end(), [](const auto& e) { return e.name == "Direct Ad Calling Without Mopub"; }));
     }
 
     TestRuntime rt;
@@ -148,7 +149,8 @@ TEST_F(AdRequest, WithoutAHelperOrAMediatorTheRequestIsDroppedWithAnError) {
 TEST_F(AdRequest, TheOverlaysCloseButtonHidesItAndANewSceneMakesANewOne) {
     AdLoadWarning* overlay = AdLoadWarning::Instance();
     overlay->CallAdWarning(AdType::GP);
-    GameObject* close = overlay->transform().find("Close") ? &overlay->transform().find("Close")->gameObject() : nullptr;
+    GameObject* close =
+        overlay->transform().find("Close") ? &overlay->transform().find("Close")->gameObject() : nullptr;
     ASSERT_NE(close, nullptr);
     close->getComponent<Button>()->onClick.invoke();
     EXPECT_FALSE(overlay->gameObject().activeSelf());
@@ -179,5 +181,6 @@ TEST(AdDelay, ReadsDecimalSecondsOnly) {
     EXPECT_EQ(AdCallingHelper::parseDelay("1"), 1.0f);
     EXPECT_EQ(AdCallingHelper::parseDelay("2.5"), 2.5f);
     EXPECT_EQ(AdCallingHelper::parseDelay("1e1"), 10.0f);
-    for (const char* bad : {"", " ", "-", ".", "1.2.3", "2,5", "1 2"}) EXPECT_FALSE(AdCallingHelper::parseDelay(bad)) << bad;
+    for (const char* bad : {"", " ", "-", ".", "1.2.3", "2,5", "1 2"})
+        EXPECT_FALSE(AdCallingHelper::parseDelay(bad)) << bad;
 }
