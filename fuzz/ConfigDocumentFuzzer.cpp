@@ -7,7 +7,7 @@
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/Utf8.h"
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 
 #include <stdlib.h>

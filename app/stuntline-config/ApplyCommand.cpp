@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/StringCipher.h"
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/android/PackageManager.h"

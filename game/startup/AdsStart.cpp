@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "platform/analytics/FacebookSdk.h"
 #include "platform/analytics/FlurryAnalytics.h"
 #include "platform/android/UrlOpener.h"

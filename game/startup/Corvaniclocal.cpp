@@ -19,7 +19,9 @@
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/ads/config/NativeAdTest.h"
+#include "game/ads/config/NetworkHandler.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/mediation/AdsMainManagerController.h"
 #include "game/ads/mediation/adapters/AdsChartboostController.h"
@@ -30,8 +32,6 @@
 #include "game/ads/promo/FullInster_ImageController.h"
 #include "game/rewards/PopupView.h"
 #include "game/rewards/PrivacyTextGetter.h"
-#include "game/startup/CorvaneAds.h"
-#include "game/startup/NetworkHandler.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/FacebookSdk.h"
 
@@ -272,6 +272,7 @@ void Corvaniclocal::fetchNextDocument() {
     Screen::setSleepTimeout(Screen::NeverSleep);
     CorvaneAds::setConfig(false, AGameUtils::PACKAGE_NAME, AGameUtils::PRODUCT_NAME, "1", NetworkHandler::create(this),
                           CorvaneAds::ScreenOrientation_Landscape);
+    if (CorvaneAds::HaltEverything) hide(panelhomead);
 }
 
 void Corvaniclocal::startUpAds() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/ads/config/XML.h"
-#include "game/startup/ZEMNetworkHandlerDelegate.h"
+#include "game/ads/config/DocumentKind.h"
+#include "game/ads/config/ZEMNetworkHandlerDelegate.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ class Text;
 class Corvaniclocal : public ZEMNetworkHandlerDelegate {
 public:
     // The kind of the next document to apply.
-    static inline XML xmltype = XML::Local;
+    static inline XML& xmltype = DocumentKind::next;
     static inline Ref<Corvaniclocal> Corvaniclocal_ins;
     // The start-up sequence is still open.
     static inline bool onetimecall = true;

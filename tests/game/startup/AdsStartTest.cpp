@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "platform/android/UrlOpener.h"
 #include "tests/support/TestRuntime.h"
 

@@ -10,7 +10,7 @@
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/mediation/AdsMainManagerController.h"
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "tests/engine/net/LoopbackServer.h"

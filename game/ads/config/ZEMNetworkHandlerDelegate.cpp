@@ -1,8 +1,8 @@
-#include "game/startup/ZEMNetworkHandlerDelegate.h"
+#include "game/ads/config/ZEMNetworkHandlerDelegate.h"
 
 #include "engine/net/WebRequest.h"
 #include "game/ads/config/UtilsZemSdk.h"
-#include "game/startup/NetworkHandler.h"
+#include "game/ads/config/NetworkHandler.h"
 
 using ZemAdSdk::UtilsZemSdk;
 

@@ -1,4 +1,4 @@
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/ClassState.h"
@@ -7,12 +7,12 @@
 #include "engine/core/Random.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/config/DocumentKind.h"
+#include "game/ads/config/IdsReader.h"
+#include "game/ads/config/NetworkHandler.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/Utf8.h"
 #include "game/ads/config/UtilsZemSdk.h"
-#include "game/startup/Corvaniclocal.h"
-#include "game/startup/IdsReader.h"
-#include "game/startup/NetworkHandler.h"
 #include "platform/android/PackageManager.h"
 
 #include <pugixml.hpp>
@@ -148,9 +148,7 @@ void CorvaneAds::setConfig(bool debugMode, const std::string& mpackageName, cons
     HaltEverything = !UtilsZemSdk::isInternetConnected();
     UtilsZemSdk::isDebugOn = debugMode;
     if (HaltEverything) {
-        isadIDS_loadcounter = 1;
-        if (Corvaniclocal::Corvaniclocal_ins && Corvaniclocal::Corvaniclocal_ins->panelhomead)
-            Corvaniclocal::Corvaniclocal_ins->panelhomead->setActive(false);
+        isadIDS_loadcounter = 1;  // the start-up controller hides its home-ad panel on seeing the halt
         Debug::log("ZEM SDK::Internet not Available. Dont Expect any ads.");
         return;
     }
@@ -179,7 +177,7 @@ void CorvaneAds::init(const std::optional<std::string>& data) {
 
 void CorvaneAds::setDataObj(const std::string& text) {
     // The online document is always taken, even after the account document.
-    if (Corvaniclocal::xmltype == XML::Global) isDataRead = false;
+    if (DocumentKind::next == XML::Global) isDataRead = false;
     if (HaltEverything) {
         lastDocumentError = "no connection: the store is halted";
         return;
@@ -216,7 +214,7 @@ bool CorvaneAds::temp_parsingxml(const std::string& text) {
 }
 
 bool CorvaneAds::getIDs() {
-    const XML kind = Corvaniclocal::xmltype;
+    const XML kind = DocumentKind::next;
     Debug::log("------------------------ XML " + std::string(kindName(kind)) + " ------------------------");
     for (const pugi::xml_node& element : xmlObj.children()) {
         if (!isIdsElement(element)) continue;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/startup/ZEMNetworkHandlerDelegate.h"
+#include "game/ads/config/ZEMNetworkHandlerDelegate.h"
 
 #include <memory>
 #include <string>

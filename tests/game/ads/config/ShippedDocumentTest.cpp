@@ -2,7 +2,7 @@
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/StringCipher.h"
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 #include "tests/support/TestRuntime.h"
 

@@ -1,10 +1,10 @@
 // How a configuration document's "IDs" attributes land in the store: value rules, kinds, failures, lists.
-#include "game/startup/IdsReader.h"
+#include "game/ads/config/IdsReader.h"
 
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/android/PackageManager.h"

@@ -1,13 +1,13 @@
-#include "game/startup/IdsReader.h"
+#include "game/ads/config/IdsReader.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/config/CorvaneAds.h"
+#include "game/ads/config/DocumentKind.h"
 #include "game/ads/config/UtilsZemSdk.h"
-#include "game/startup/CorvaneAds.h"
-#include "game/startup/Corvaniclocal.h"
 #include "platform/analytics/AnalyticsEvent.h"
 
 #include <array>
@@ -321,11 +321,11 @@ void IdsReader::advanceKind() {
         Debug::log("Globalxml type complete");
         AnalyticsEvent::send("OnlineGame XML Available");
     } else if (kind_ == XML::Local) {
-        Corvaniclocal::xmltype = XML::AGlobal;
+        DocumentKind::next = XML::AGlobal;
         Debug::log("localadscomplete");
         AnalyticsEvent::send("InGame XML Available");
     } else if (CorvaneAds::isadIDS_loadcounter != 0) {
-        Corvaniclocal::xmltype = XML::Global;
+        DocumentKind::next = XML::Global;
         CorvaneAds::isadIDS_loadcounter = 0;
         Debug::log("Acount type complete");
         AnalyticsEvent::send("Account XML Available");

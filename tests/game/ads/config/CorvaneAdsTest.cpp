@@ -1,12 +1,12 @@
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/config/NetworkHandler.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/UtilsZemSdk.h"
 #include "game/startup/Corvaniclocal.h"
-#include "game/startup/NetworkHandler.h"
 #include "tests/game/ads/config/ConfigDocument.h"
 #include "tests/support/TestRuntime.h"
 
@@ -95,17 +95,14 @@ TEST(CorvaneAds, UniqueIdIsMadeOncePerInstall) {
     EXPECT_NE(CorvaneAds::getUniqueID(), id);
 }
 
-TEST(CorvaneAds, OfflineConfigHaltsTheStoreAndHidesTheHomeAdPanel) {
+TEST(CorvaneAds, OfflineConfigHaltsTheStore) {
     TestRuntime rt;
     Application::settings().reachability = NetworkReachability::NotReachable;
     GameObject* camera = rt.make("Main Camera");
     auto* controller = camera->addComponent<Corvaniclocal>();
-    controller->panelhomead = rt.make("panelhomead");
-    Corvaniclocal::Corvaniclocal_ins = controller;
     CorvaneAds::setConfig(false, "com.stuntline.game", "Stuntline", "1", NetworkHandler::create(controller), 1);
     EXPECT_TRUE(CorvaneAds::HaltEverything);
     EXPECT_EQ(CorvaneAds::isadIDS_loadcounter, 1);
-    EXPECT_FALSE(controller->panelhomead->activeSelf());
     EXPECT_TRUE(rt.log().contains("ZEM SDK::Version 3.4 Updated on 30/9/2015"));
     EXPECT_TRUE(rt.log().contains("ZEM SDK::Internet not Available. Dont Expect any ads."));
 

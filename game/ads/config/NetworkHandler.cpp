@@ -1,10 +1,10 @@
-#include "game/startup/NetworkHandler.h"
+#include "game/ads/config/NetworkHandler.h"
 
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
+#include "game/ads/config/CorvaneAds.h"
+#include "game/ads/config/DocumentKind.h"
 #include "game/ads/config/UtilsZemSdk.h"
-#include "game/startup/CorvaneAds.h"
-#include "game/startup/Corvaniclocal.h"
 
 using ZemAdSdk::CorvaneAds;
 using ZemAdSdk::UtilsZemSdk;
@@ -14,9 +14,9 @@ std::shared_ptr<NetworkHandler> NetworkHandler::create(ZEMNetworkHandlerDelegate
 }
 
 void NetworkHandler::seturl() {
-    if (Corvaniclocal::xmltype == XML::Global)
+    if (DocumentKind::next == XML::Global)
         url = CorvaneAds::UR;
-    else if (Corvaniclocal::xmltype == XML::AGlobal)
+    else if (DocumentKind::next == XML::AGlobal)
         url = CorvaneAds::AUR;
 }
 

@@ -1,11 +1,11 @@
-#include "game/startup/NetworkHandler.h"
+#include "game/ads/config/NetworkHandler.h"
 
 #include "engine/core/Object.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/UtilsZemSdk.h"
-#include "game/startup/CorvaneAds.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/ads/config/ConfigDocument.h"
