@@ -18,6 +18,7 @@ find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(GIFLIB REQUIRED IMPORTED_TARGET libgif)
 find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
 # libmcrypt cross-checks our Rijndael-256 in tests and benchmarks; the game never links it.
