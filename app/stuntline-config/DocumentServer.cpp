@@ -37,6 +37,15 @@ bool DocumentServer::run(std::string& error) const {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     httplib::Server server;
     server.set_mount_point("/", folder_);
+    server.Get("/time", [this](const httplib::Request&, httplib::Response& response) {
+        std::string error;
+        if (const auto now = clock_.now(error)) {
+            response.set_content(*now, "text/plain");
+            return;
+        }
+        std::fprintf(stderr, "stuntline-config: %s\n", error.c_str());
+        response.status = 503;
+    });
     server.set_logger(logRequest);
     const int port = port_ == 0 ? server.bind_to_any_port("127.0.0.1") : port_;
     if (port < 0 || (port_ != 0 && !server.bind_to_port("127.0.0.1", port_))) {

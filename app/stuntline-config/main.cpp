@@ -38,6 +38,7 @@ struct Arguments {
     std::vector<std::string> documents;
     std::string folder;
     int port = 8080;
+    std::string clockFile;
 };
 
 int encrypt(const Arguments& a) {
@@ -82,7 +83,7 @@ int apply(const Arguments& a) {
 
 int serve(const Arguments& a) {
     std::string error;
-    return DocumentServer(a.folder, a.port).run(error) ? 0 : fail(error);
+    return DocumentServer(a.folder, a.port, ServerClock(a.clockFile)).run(error) ? 0 : fail(error);
 }
 
 void addPassPhraseOption(CLI::App& command, Arguments& a) {
@@ -119,6 +120,10 @@ int main(int argc, char** argv) {
     CLI::App* serveCommand = app.add_subcommand("serve", "Serve a folder on 127.0.0.1");
     serveCommand->add_option("DIR", a.folder, "Folder to serve")->required();
     serveCommand->add_option("--port", a.port, "Port (0 takes a free one)")->check(CLI::Range(0, 65535));
+    serveCommand
+        ->add_option("--clock", a.clockFile,
+                     "Answer GET /time from this file's YYYY-MM-DD/HH:MM:SS line instead of the UTC clock")
+        ->check(CLI::ExistingFile);
 
     try {
         app.parse(argc, argv);

@@ -239,3 +239,30 @@ TEST_F(ConfigToolTest, ServeOffersAFolderOnLoopbackUntilStopped) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("GET /online.xml 200"), std::string::npos) << r.out;
 }
+
+TEST_F(ConfigToolTest, ServeAnswersTheTimeFromItsClockFileAsTheFileMoves) {
+    fs::create_directories(path("site"));
+    const std::string clock = file("clock.txt", "2026-12-25/10:00:00\n");
+    const pid_t pid = start({"serve", path("site"), "--port", "0", "--clock", clock});
+    std::string banner;
+    for (int i = 0; i < 500 && banner.find('\n') == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        banner = readAll(path("stdout"));
+    }
+    const auto at = banner.find("http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << banner;
+    httplib::Client client("127.0.0.1", std::stoi(banner.substr(at + 17)));
+    const auto first = client.Get("/time");
+    file("clock.txt", "2026-12-26/00:00:05\n");
+    const auto moved = client.Get("/time");
+    file("clock.txt", "tomorrow\n");
+    const auto broken = client.Get("/time");
+    kill(pid, SIGTERM);
+    const ToolRun r = finish(pid);
+    ASSERT_TRUE(first && moved && broken);
+    EXPECT_EQ(first->body, "2026-12-25/10:00:00");
+    EXPECT_EQ(moved->body, "2026-12-26/00:00:05");
+    EXPECT_EQ(broken->status, 503);
+    EXPECT_NE(r.err.find("holds no YYYY-MM-DD/HH:MM:SS time"), std::string::npos) << r.err;
+    EXPECT_EQ(r.code, 0) << r.err;
+}
