@@ -114,10 +114,9 @@ Routine DailyReward::CheckTime() {
         Debug::logError("DailyReward: no TimeManager in the game; the reward waits for one");
         co_return;
     }
-    const int before = manager->asksEnded();
-    manager->startCoroutine(manager->getTime());
+    const int ticket = manager->startAsk();
     // A named wait: GCC 12 destroys a braced temporary of a co_await expression twice.
-    WaitUntil answered{[manager, before] { return !manager || manager->asksEnded() != before; }};
+    WaitUntil answered{[manager, ticket] { return !manager || manager->askEnded(ticket); }};
     co_await std::move(answered);
     updateTime();
     Debug::log("==> Time check complete!");

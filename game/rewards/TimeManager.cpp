@@ -75,7 +75,18 @@ Routine TimeManager::getTime() {
         Debug::log("got the php information");
         take(request->text());
     }
-    ++asksEnded_;
+}
+
+int TimeManager::startAsk() {
+    const int ticket = ++lastTicket_;
+    pending_.insert(ticket);
+    startCoroutine(askFor(ticket));
+    return ticket;
+}
+
+Routine TimeManager::askFor(int ticket) {
+    co_await getTime();
+    pending_.erase(ticket);
 }
 
 // Only a body in the service's form replaces what the last good answer gave.

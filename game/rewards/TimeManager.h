@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 // The one long-lived client of the time service: it keeps the last server date and time of this process, so
@@ -27,8 +28,9 @@ public:
     // The server date as one number ("2026-12-25" → 20261225); none before the first good answer.
     std::optional<int> getCurrentDateNow() const;
     bool hasServerTime() const { return !_currentDate.empty() && !_currentTime.empty(); }
-    // How many asks have ended, answered or not: a caller that started one waits for this to move.
-    int asksEnded() const { return asksEnded_; }
+    // Starts getTime on this manager for a caller that waits for its own answer: a ticket for askEnded.
+    int startAsk();
+    bool askEnded(int ticket) const { return !pending_.contains(ticket); }
 
 protected:
     void Awake() override;
@@ -36,6 +38,8 @@ protected:
 
 private:
     void take(const std::string& body);
+    Routine askFor(int ticket);
 
-    int asksEnded_ = 0;
+    int lastTicket_ = 0;
+    std::set<int> pending_;
 };
