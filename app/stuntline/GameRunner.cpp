@@ -109,6 +109,8 @@ bool GameRunner::configure(std::string& error) {
     else
         clock = std::make_unique<FixedStepClock>(1.0 / options_.fps);
     runtime_ = std::make_unique<Runtime>(std::move(clock));
+    // Without it the fixed clock would pass the splash before a loopback answer arrives.
+    runtime_->setHoldsClockForPendingWork(!windowed_);
     SceneReader::install(runtime_->scenes());
     rides_ = std::make_unique<RideLog>(runtime_->scenes());
     report_ = std::make_unique<RunReport>(runtime_->scenes(), *rides_);

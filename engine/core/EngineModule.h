@@ -15,4 +15,7 @@ public:
     virtual void render() {}
     // At the very end of the frame.
     virtual void endFrame() {}
+    // Before the clock moves, when the runtime holds it: wait, in wall time, for work in flight that a
+    // windowed run would see finish while its frames go by (web requests), each within its own time-out.
+    virtual void awaitPendingWork() {}
 };

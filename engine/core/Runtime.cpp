@@ -50,6 +50,7 @@ Runtime& Runtime::current() { return *currentRuntime; }
 bool Runtime::exists() { return currentRuntime != nullptr; }
 
 void Runtime::step() {
+    if (holdsClockForPendingWork_) forEachModule([](EngineModule& m) { m.awaitPendingWork(); });
     advanceTime();
     scenes_.beginFrame();
     forEachModule([](EngineModule& m) { m.beginFrame(); });

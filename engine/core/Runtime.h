@@ -80,6 +80,10 @@ public:
         return m;
     }
 
+    // Headless runs step a fixed clock far faster than the network answers; holding it while modules have
+    // work in flight gives them the timeline a windowed run has.
+    void setHoldsClockForPendingWork(bool hold) { holdsClockForPendingWork_ = hold; }
+
     void setApplicationPaused(bool paused);
     void behaviourEnabled(MonoBehaviour& behaviour);
     void behaviourDisabled(MonoBehaviour& behaviour);
@@ -106,6 +110,7 @@ private:
     void freeHierarchy(GameObject& root);
 
     std::unique_ptr<Clock> clock_;
+    bool holdsClockForPendingWork_ = false;
     double lastRealtime_ = 0.0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     Scenes scenes_;

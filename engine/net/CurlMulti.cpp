@@ -30,6 +30,8 @@ void CurlMulti::perform() {
     curl_multi_perform(handle_, &running);
 }
 
+void CurlMulti::poll(int milliseconds) { curl_multi_poll(handle_, nullptr, 0, milliseconds, nullptr); }
+
 bool CurlMulti::nextEnded(Ended& ended) {
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(handle_, &queued)) {

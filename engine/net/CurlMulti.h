@@ -13,6 +13,8 @@ public:
     void remove(CURL* transfer);
     // Does the work that is ready on every transfer; never waits for the network.
     void perform();
+    // Waits up to `milliseconds` for the network to have work ready on some transfer.
+    void poll(int milliseconds);
 
     struct Ended {
         CURL* transfer = nullptr;

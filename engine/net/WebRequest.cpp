@@ -2,14 +2,21 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/net/WebRequests.h"
+#include "engine/net/WebUrl.h"
 
-std::shared_ptr<WebRequest> WebRequest::get(const std::string& url) {
+std::shared_ptr<WebRequest> WebRequest::get(const std::string& url) { return start(url, WebUrl::remote(url)); }
+
+std::shared_ptr<WebRequest> WebRequest::getShippedFile(const std::string& url) {
+    return start(url, WebUrl::shippedFile(url));
+}
+
+std::shared_ptr<WebRequest> WebRequest::start(const std::string& url, const WebUrl& resolved) {
     auto request = std::make_shared<WebRequest>(Token{}, url);
     if (!Runtime::exists()) {
         request->failNetwork("No running engine to send the request");
         return request;
     }
-    Runtime::current().module<WebRequests>().start(request);
+    Runtime::current().module<WebRequests>().start(request, resolved);
     return request;
 }
 

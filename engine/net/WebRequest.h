@@ -7,12 +7,17 @@
 
 class WebRequests;
 
-// One GET of an http(s) URL, a file:// URL or an absolute file path. It runs in the background, polled
-// once a frame by the WebRequests module, so a routine can `co_await WebRequest::get(url)`.
+struct WebUrl;
+
+// One GET of an http(s) URL, or of a file the game ships. It runs in the background, polled once a frame
+// by the WebRequests module, so a routine can `co_await WebRequest::get(url)`.
 class WebRequest {
 public:
-    // Starts at once; an unsupported URL is done at once with its error.
+    // An address from a document or the network: http or https only. Starts at once; any other URL is done
+    // at once with its error.
     static std::shared_ptr<WebRequest> get(const std::string& url);
+    // A file the game ships (its streaming assets): a file:// URL or an absolute path, never a web address.
+    static std::shared_ptr<WebRequest> getShippedFile(const std::string& url);
 
     const std::string& url() const { return url_; }
     bool isDone() const { return done_; }
@@ -38,6 +43,8 @@ public:
 private:
     friend class WebRequests;
     friend class WebTransfer;
+
+    static std::shared_ptr<WebRequest> start(const std::string& url, const WebUrl& resolved);
 
     void failNetwork(std::string error, long responseCode = 0);
     void succeed(long responseCode);

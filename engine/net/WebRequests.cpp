@@ -5,10 +5,20 @@
 #include "engine/net/WebUrl.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 constexpr char abortedError[] = "Request aborted";
+// A wait is cut into slices so a transfer past its deadline is let go of soon after it.
+constexpr int pollSliceMilliseconds = 50;
+
+// Whether some transfer is still within its time-out; one without a time-out holds nothing up.
+bool anyWithinItsTimeout(const std::vector<std::unique_ptr<WebTransfer>>& transfers) {
+    const auto now = std::chrono::steady_clock::now();
+    return std::any_of(transfers.begin(), transfers.end(),
+                       [now](const auto& transfer) { return transfer->deadline() && *transfer->deadline() > now; });
+}
 
 }  // namespace
 
@@ -24,13 +34,12 @@ WebRequests::~WebRequests() {
     transfers_.clear();
 }
 
-void WebRequests::start(std::shared_ptr<WebRequest> request) {
-    const WebUrl url = WebUrl::resolve(request->url());
+void WebRequests::start(std::shared_ptr<WebRequest> request, const WebUrl& url) {
     if (!url.error.empty()) {
         request->failNetwork(url.error);
         return;
     }
-    auto transfer = std::make_unique<WebTransfer>(request, url.transferUrl, settings_);
+    auto transfer = std::make_unique<WebTransfer>(request, url, settings_);
     if (!multi_->add(transfer->handle())) {
         request->failNetwork("Cannot start the request");
         return;
@@ -55,6 +64,15 @@ void WebRequests::beforeUpdate() {
     multi_->perform();
     finishEnded();
     for (auto& transfer : transfers_) transfer->updateProgress();
+}
+
+void WebRequests::awaitPendingWork() {
+    for (;;) {
+        multi_->perform();
+        finishEnded();
+        if (!anyWithinItsTimeout(transfers_)) return;
+        multi_->poll(pollSliceMilliseconds);
+    }
 }
 
 void WebRequests::finishEnded() {

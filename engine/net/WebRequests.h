@@ -9,6 +9,7 @@
 
 class CurlMulti;
 class WebTransfer;
+struct WebUrl;
 
 // The engine module that runs web requests: it polls them once a frame, before Update, without ever
 // waiting on the network. Requests still running when it goes away are aborted.
@@ -27,11 +28,13 @@ public:
     std::size_t runningCount() const { return transfers_.size(); }
 
     void beforeUpdate() override;
+    // Until every request with a time-out has ended or passed it.
+    void awaitPendingWork() override;
 
 private:
     friend class WebRequest;
 
-    void start(std::shared_ptr<WebRequest> request);
+    void start(std::shared_ptr<WebRequest> request, const WebUrl& url);
     void abort(WebRequest& request);
     void finishEnded();
 

@@ -49,19 +49,22 @@ const char* transportErrorText(CURLcode result) {
 
 }  // namespace
 
-WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const std::string& transferUrl,
-                         const WebRequestSettings& settings)
+WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const WebUrl& url, const WebRequestSettings& settings)
     : request_(std::move(request)), handle_(curl_easy_init()), maxBodyBytes_(settings.maxBodyBytes) {
-    if (handle_) configure(transferUrl, settings);
+    if (handle_) configure(url, settings);
+    if (settings.totalTimeoutSeconds > 0.0)
+        deadline_ = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(timeoutMilliseconds(settings.totalTimeoutSeconds));
 }
 
 WebTransfer::~WebTransfer() {
     if (handle_) curl_easy_cleanup(handle_);
 }
 
-void WebTransfer::configure(const std::string& transferUrl, const WebRequestSettings& settings) {
-    curl_easy_setopt(handle_, CURLOPT_URL, transferUrl.c_str());
-    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https,file");
+void WebTransfer::configure(const WebUrl& url, const WebRequestSettings& settings) {
+    curl_easy_setopt(handle_, CURLOPT_URL, url.transferUrl.c_str());
+    // libcurl reads a file synchronously: only a shipped file may be one, so no address can stall a frame.
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, url.protocols);
     // A server must not be able to point a request at a local file.
     curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);

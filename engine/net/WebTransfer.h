@@ -1,18 +1,20 @@
 #pragma once
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestSettings.h"
+#include "engine/net/WebUrl.h"
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The libcurl side of one running request: its easy handle and what arrives on it, written straight
 // into the request.
 class WebTransfer {
 public:
-    WebTransfer(std::shared_ptr<WebRequest> request, const std::string& transferUrl,
-                const WebRequestSettings& settings);
+    WebTransfer(std::shared_ptr<WebRequest> request, const WebUrl& url, const WebRequestSettings& settings);
     ~WebTransfer();
     WebTransfer(const WebTransfer&) = delete;
     WebTransfer& operator=(const WebTransfer&) = delete;
@@ -20,11 +22,13 @@ public:
     CURL* handle() const { return handle_; }
     WebRequest& request() { return *request_; }
     void updateProgress();
+    // When libcurl gives up on it by its total time-out; none when it has no time-out.
+    const std::optional<std::chrono::steady_clock::time_point>& deadline() const { return deadline_; }
     // Turns the transfer's result into the request's outcome.
     void finish(CURLcode result);
 
 private:
-    void configure(const std::string& transferUrl, const WebRequestSettings& settings);
+    void configure(const WebUrl& url, const WebRequestSettings& settings);
     std::string errorText(CURLcode result) const;
     static size_t receiveBody(char* data, size_t size, size_t count, void* self);
     static size_t receiveHeader(char* data, size_t size, size_t count, void* self);
@@ -35,4 +39,5 @@ private:
     // The status line of the last response, kept for the error text of an HTTP failure.
     std::string statusLine_;
     bool bodyCapExceeded_ = false;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
 };

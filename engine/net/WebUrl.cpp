@@ -1,12 +1,9 @@
 #include "engine/net/WebUrl.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 namespace {
-
-constexpr std::array<const char*, 3> supportedSchemes{"http", "https", "file"};
 
 bool isSchemeChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; }
 
@@ -43,11 +40,17 @@ std::string fileUrlFor(const std::string& path) {
 
 }  // namespace
 
-WebUrl WebUrl::resolve(const std::string& url) {
-    if (!url.empty() && url.front() == '/') return {fileUrlFor(url), {}};
+WebUrl WebUrl::remote(const std::string& url) {
+    if (!url.empty() && url.front() == '/') return {{}, "", "Unsupported URL: a local path"};
     const std::string scheme = schemeOf(url);
-    if (scheme.empty()) return {{}, "Malformed URL: no scheme"};
-    if (std::find(supportedSchemes.begin(), supportedSchemes.end(), scheme) == supportedSchemes.end())
-        return {{}, "Unsupported URL scheme: " + scheme};
-    return {url, {}};
+    if (scheme.empty()) return {{}, "", "Malformed URL: no scheme"};
+    if (scheme != "http" && scheme != "https") return {{}, "", "Unsupported URL scheme: " + scheme};
+    return {url, "http,https", {}};
+}
+
+WebUrl WebUrl::shippedFile(const std::string& url) {
+    if (!url.empty() && url.front() == '/') return {fileUrlFor(url), "file", {}};
+    const std::string scheme = schemeOf(url);
+    if (scheme != "file") return {{}, "", "Not a shipped file: " + url};
+    return {url, "file", {}};
 }

@@ -1,6 +1,7 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
 #include "engine/net/WebRequests.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/TestRuntime.h"
@@ -205,6 +206,30 @@ TEST_F(WebRequestTest, SlowAnswerNeverHoldsUpAFrame) {
     EXPECT_EQ(request->text(), "late");
 }
 
+// Headless runs hold the clock while a request is in flight: the answer comes within one frame of game
+// time however long it takes in wall time, up to the request's own time-out; one without a time-out is not
+// waited for.
+TEST_F(WebRequestTest, AHeldClockWaitsForTheAnswerUpToItsTimeOut) {
+    rt.runtime().setHoldsClockForPendingWork(true);
+    const auto answered = WebRequest::get(server.url("/slow?ms=300"));
+    rt.stepFrames(1);
+    EXPECT_TRUE(answered->isDone());
+    EXPECT_EQ(answered->text(), "late");
+    EXPECT_EQ(Time::frameCount(), 1);
+
+    rt.runtime().module<WebRequests>().settings().totalTimeoutSeconds = 0.2;
+    const auto timedOut = WebRequest::get(server.url("/slow?ms=3000"));
+    rt.stepFrames(1);
+    EXPECT_TRUE(timedOut->isDone());
+    EXPECT_EQ(timedOut->error(), "Request timeout");
+
+    rt.runtime().module<WebRequests>().settings().totalTimeoutSeconds = 0.0;
+    const auto unlimited = WebRequest::get(server.url("/slow?ms=3000"));
+    rt.stepFrames(1);
+    EXPECT_FALSE(unlimited->isDone());
+    unlimited->abort();
+}
+
 TEST_F(WebRequestTest, ProgressFollowsTheDeclaredLength) {
     const auto request = WebRequest::get(server.url("/half-then-rest"));
     for (int i = 0; i < 5000 && request->downloadProgress() == 0.0f; ++i) {
@@ -270,7 +295,7 @@ TEST(WebRequestRuntimeEnd, RunningRequestIsAbortedWhenTheRuntimeEnds) {
     request->abort();
 }
 
-TEST(WebRequestFiles, FileUrlsAndAbsolutePathsReadTheFile) {
+TEST(WebRequestFiles, ShippedFileUrlsAndAbsolutePathsReadTheFile) {
     TestRuntime rt;
     const std::string path = rt.dataDir() + "/base.apk!/assets/level 1.txt";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -284,7 +309,7 @@ TEST(WebRequestFiles, FileUrlsAndAbsolutePathsReadTheFile) {
         {rt.dataDir() + "/absent.txt", "", "Cannot read file"},
     };
     for (const Case& c : cases) {
-        const auto request = WebRequest::get(c.url);
+        const auto request = WebRequest::getShippedFile(c.url);
         ASSERT_TRUE(stepUntilDone(rt, *request)) << c.url;
         EXPECT_EQ(request->text(), c.text) << c.url;
         EXPECT_EQ(request->error(), c.error) << c.url;
@@ -297,9 +322,34 @@ TEST(WebRequestFiles, FileOverTheBodyCapIsRefused) {
     rt.runtime().module<WebRequests>().settings().maxBodyBytes = 4;
     const std::string path = rt.dataDir() + "/big.txt";
     std::ofstream(path) << "more than four bytes";
-    const auto request = WebRequest::get(path);
+    const auto request = WebRequest::getShippedFile(path);
     ASSERT_TRUE(stepUntilDone(rt, *request));
     EXPECT_EQ(request->error(), "Received more data than the body cap");
+}
+
+// An address from a document or the network never reads a local file: libcurl reads one synchronously, so a
+// FIFO would stall the frame for good and any readable file would be copied.
+TEST(WebRequestSchemes, AddressesReadNoLocalFileAndShippedFilesNoAddress) {
+    TestRuntime rt;
+    const std::string path = rt.dataDir() + "/secret.txt";
+    std::ofstream(path) << "secret";
+    struct Case {
+        std::shared_ptr<WebRequest> request;
+        const char* error;
+    } cases[] = {
+        {WebRequest::get("file://" + path), "Unsupported URL scheme: file"},
+        {WebRequest::get("FILE://" + path), "Unsupported URL scheme: file"},
+        {WebRequest::get(path), "Unsupported URL: a local path"},
+        {WebRequest::get("file:///dev/stdin"), "Unsupported URL scheme: file"},
+        {WebRequest::getShippedFile("http://127.0.0.1:9/x"), "Not a shipped file: http://127.0.0.1:9/x"},
+        {WebRequest::getShippedFile("relative/path"), "Not a shipped file: relative/path"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.request->isDone()) << c.request->url();
+        EXPECT_EQ(c.request->error(), c.error) << c.request->url();
+        EXPECT_TRUE(c.request->bytes().empty()) << c.request->url();
+    }
+    EXPECT_EQ(rt.runtime().module<WebRequests>().runningCount(), 0u);
 }
 
 TEST(WebRequestSchemes, OtherSchemesAreRefusedAtOnce) {
