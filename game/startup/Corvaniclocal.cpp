@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebUrl.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,9 @@ constexpr int splashSceneAfter = 4;
 constexpr int disclaimerSize = 512;
 constexpr float disclaimerPixelsPerUnit = 128.0f;
 constexpr int iconSlotsElsewhere = 10;
+constexpr char iconExtension[] = ".png";
+// The longest file name the file systems we run on take, in bytes.
+constexpr std::size_t maxFileNameBytes = 255;
 
 const ClassState::Registrar reset{[] {
     Corvaniclocal::xmltype = XML::Local;
@@ -78,6 +82,21 @@ std::vector<std::string> splitLines(const std::string& text) {
         lines.push_back(text.substr(start, end - start));
     lines.push_back(text.substr(start));
     return lines;
+}
+
+// A name the file system takes as one file in the cache folder; checked before any file-system call, which
+// would otherwise throw or fail on it.
+bool isIconFileName(const std::string& name) {
+    return name.size() > std::char_traits<char>::length(iconExtension) && name.size() <= maxFileNameBytes &&
+           name.find('\0') == std::string::npos && name.find('/') == std::string::npos;
+}
+
+void saveIcon(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(Application::persistentDataPath(), ignored);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) Debug::logError("Cannot write the promo icon " + file);
 }
 
 void hide(const Ref<GameObject>& object) {
@@ -141,7 +160,7 @@ void Corvaniclocal::Start() {
 
 // The asset folder is inside the package on Android, so the document comes through a request.
 Routine Corvaniclocal::readLocalDocumentFromPackage() {
-    auto request = WebRequest::get(filePath);
+    auto request = WebRequest::getShippedFile(filePath);
     co_await request;
     if (!request->error().empty()) {
         Debug::log("filenotfound");
@@ -166,7 +185,7 @@ bool Corvaniclocal::readLocalDocumentHere() {
 Routine Corvaniclocal::readLoadingTexts() {
     loadtextPath =
         onAndroid() ? gameAssetPath("LoadText.txt") : "file:///" + Application::streamingAssetsPath() + "/LoadText.txt";
-    auto request = WebRequest::get(loadtextPath);
+    auto request = WebRequest::getShippedFile(loadtextPath);
     co_await request;
     if (!request->error().empty()) {
         Debug::log("filenotfound" + request->error());
@@ -185,7 +204,7 @@ void Corvaniclocal::loadstrings() {
 Routine Corvaniclocal::showDisclaimer() {
     imagePath = onAndroid() ? gameAssetPath("Disclaimer.png") : "file:///" + gameAssetPath("Disclaimer.png");
     auto texture = Texture2D::create(disclaimerSize, disclaimerSize);
-    auto request = WebRequest::get(imagePath);
+    auto request = WebRequest::getShippedFile(imagePath);
     co_await request;
     if (!request->error().empty()) {
         Debug::log("filenotfound" + request->error());
@@ -398,24 +417,11 @@ void Corvaniclocal::loadAddsicon() { startCoroutine(Temp_atbackend_GetAddPackage
 
 // One icon at a time, each cached for good under its package name.
 Routine Corvaniclocal::Temp_atbackend_GetAddPackage() {
-    for (;; ++iterateicon) {
-        if (onAndroid()) {
-            if (!CorvaneAds::isBackFilledEnabled || iterateicon >= static_cast<int>(CorvaneAds::arlist.size()))
-                co_return;
-            url = CorvaneAds::arlist[static_cast<std::size_t>(iterateicon)];
-        } else {
-            if (iterateicon >= iconSlotsElsewhere) co_return;
-            url = CorvaneAds::arrpackages[static_cast<std::size_t>(iterateicon)];
-        }
-        const auto name = CorvaneAds::GetProductName(url);
-        if (!name) {
-            // No package name to cache the icon under.
-            Debug::log("No promo icon name in '" + url + "'");
-            continue;
-        }
-        tempaddpackage = *name;
-        const std::string file = Application::persistentDataPath() + "/" + tempaddpackage + ".png";
-        if (std::filesystem::exists(file)) {
+    for (; nextIconAddress(); ++iterateicon) {
+        const auto file = iconCacheFile();
+        if (!file) continue;
+        std::error_code missing;
+        if (std::filesystem::exists(*file, missing)) {
             co_await WaitForNextFrame{};
             continue;
         }
@@ -425,13 +431,34 @@ Routine Corvaniclocal::Temp_atbackend_GetAddPackage() {
             Debug::log("Internet not connected-- couldnot find icon");
             co_return;
         }
-        std::error_code ignored;
-        std::filesystem::create_directories(Application::persistentDataPath(), ignored);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(request->bytes().data()),
-                  static_cast<std::streamsize>(request->bytes().size()));
-        if (!out) Debug::logError("Cannot write the promo icon " + file);
+        saveIcon(*file, request->bytes());
     }
+}
+
+bool Corvaniclocal::nextIconAddress() {
+    if (onAndroid()) {
+        if (!CorvaneAds::isBackFilledEnabled || iterateicon >= static_cast<int>(CorvaneAds::arlist.size()))
+            return false;
+        url = CorvaneAds::arlist[static_cast<std::size_t>(iterateicon)];
+    } else {
+        if (iterateicon >= iconSlotsElsewhere) return false;
+        url = CorvaneAds::arrpackages[static_cast<std::size_t>(iterateicon)];
+    }
+    return true;
+}
+
+std::optional<std::string> Corvaniclocal::iconCacheFile() {
+    if (const std::string refused = WebUrl::remote(url).error; !refused.empty()) {
+        Debug::logWarning("Promo icon skipped (" + refused + "): " + url);
+        return std::nullopt;
+    }
+    const auto name = CorvaneAds::GetProductName(url);
+    if (!name || !isIconFileName(*name + iconExtension)) {
+        Debug::logWarning("Promo icon skipped (no usable file name): " + url);
+        return std::nullopt;
+    }
+    tempaddpackage = *name;
+    return Application::persistentDataPath() + "/" + tempaddpackage + iconExtension;
 }
 
 void Corvaniclocal::setBarSpeed(float speed) {

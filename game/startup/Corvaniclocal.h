@@ -4,6 +4,7 @@
 #include "game/ads/config/DocumentKind.h"
 #include "game/ads/config/ZEMNetworkHandlerDelegate.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ private:
     Routine showDisclaimer();
     Routine probeConnection();
     Routine Temp_atbackend_GetAddPackage();
+    // Sets `url` to the address of icon `iterateicon`; false past the last icon.
+    bool nextIconAddress();
+    // The cache file of the icon at `url` (setting `tempaddpackage`), or none, with one log line, when this
+    // icon is skipped: an address that is not http or https, or no usable file name in it.
+    std::optional<std::string> iconCacheFile();
     void onConnectionProbed(bool connected);
 
     void onTimer();

@@ -18,6 +18,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -210,6 +211,43 @@ TEST_F(StartupSceneTest, WithAConnectionTheOnlineDocumentWinsTheIconsAreCachedAn
     // Reached by "G" and by the timer, the step still ran once.
     EXPECT_EQ(eventsNamed("Consent Check"), 1);
     EXPECT_EQ(eventsNamed("OnlineGame XML Available"), 1);
+}
+
+// A served document can name anything as a promo icon. Local files (a FIFO would stall the frame for good, any
+// readable file would be copied into the cache) and names no file system takes are skipped, each with one line,
+// and the icons after them still come.
+TEST_F(StartupSceneTest, PromoIconsFromLocalFilesOrWithUnusableNamesAreSkippedOneByOne) {
+    rt.runtime().setHoldsClockForPendingWork(true);
+    const fs::path outside = rt.dataDir() + "/outside";
+    fs::create_directories(outside);
+    const std::string fifo = (outside / "com.fifo.png").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string secret = (outside / "com.secret.png").string();
+    writeFile(secret, "private bytes");
+    const std::string longName = std::string(300, 'n');
+    ConfigDocument account = accountDocument();
+    account.set("PackageA", "file://" + fifo).set("PackageB", secret);
+    account.set("PackageC", server.url("/icons/" + longName + ".png"));
+    serve(accountBody, encrypted(account.xml()));
+    startSplash();
+
+    ASSERT_GE(stepUntilLogged("G", 10.0f), 0.0f);
+    ASSERT_EQ(CorvaneAds::arlist.size(), 10u);
+    const std::string lastIcon = rt.dataDir() + "/data/com.promo.j.png";
+    for (int frame = 0; frame < 60 && !fs::exists(lastIcon); ++frame) rt.stepFrames(1);
+    EXPECT_TRUE(fs::exists(lastIcon));
+    for (char c = 'd'; c <= 'j'; ++c) EXPECT_EQ(hitsOf(std::string("/icons/com.promo.") + c + ".png"), 1) << c;
+    EXPECT_FALSE(fs::exists(rt.dataDir() + "/data/com.fifo.png"));
+    EXPECT_FALSE(fs::exists(rt.dataDir() + "/data/com.secret.png"));
+    EXPECT_EQ(hitsOf("/icons/" + longName + ".png"), 0);
+    for (const std::string& address : {"file://" + fifo, secret, server.url("/icons/" + longName + ".png")}) {
+        const auto& lines = rt.log().lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const auto& l) { return l.text.find(address) != std::string::npos; }),
+                  1)
+            << address;
+    }
+    EXPECT_FALSE(logged("Internet not connected-- couldnot find icon"));
 }
 
 // Both platforms: Android reads the game-specific files by bare path, other platforms through file:// addresses.
