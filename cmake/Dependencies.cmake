@@ -20,7 +20,7 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(GIFLIB REQUIRED IMPORTED_TARGET libgif)
 find_package(OpenSSL REQUIRED)
-find_package(pugixml REQUIRED)
+find_package(EXPAT REQUIRED)
 # libmcrypt cross-checks our Rijndael-256 in tests and benchmarks; the game never links it.
 if(STUNTLINE_TESTS OR STUNTLINE_BENCH)
   find_library(MCRYPT_LIBRARY mcrypt REQUIRED)

@@ -6,8 +6,6 @@
 #include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 
-#include <pugixml.hpp>
-
 using ZemAdSdk::AdIDs;
 using ZemAdSdk::CorvaneAds;
 using json = nlohmann::ordered_json;
@@ -85,7 +83,6 @@ json switches() {
 }
 
 json listsAndNumbers() {
-    const pugi::xml_node root = CorvaneAds::xmlObj;
     return {
         {"arrpackages", CorvaneAds::arrpackages},
         {"arlist", CorvaneAds::arlist},
@@ -101,7 +98,7 @@ json listsAndNumbers() {
         {"Current_ScreenOrientation", CorvaneAds::Current_ScreenOrientation},
         {"isadIDS_loadcounter", CorvaneAds::isadIDS_loadcounter},
         // The root element by its name.
-        {"xmlObj", root ? json(root.name()) : json(nullptr)},
+        {"xmlObj", CorvaneAds::xmlObj ? json(CorvaneAds::xmlObj->name) : json(nullptr)},
     };
 }
 

@@ -1,6 +1,6 @@
 #include "game/ads/config/ConfigAttributeReader.h"
 
-#include <pugixml.hpp>
+#include "game/ads/config/XmlElement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,9 +11,9 @@ namespace ZemAdSdk {
 
 namespace {
 
-bool lessByName(const std::pair<std::string_view, const char*>& a, const std::pair<std::string_view, const char*>& b) {
-    return a.first < b.first;
-}
+using Attribute = std::pair<std::string_view, const std::string*>;
+
+bool lessByName(const Attribute& a, const Attribute& b) { return a.first < b.first; }
 
 // The white space a decimal integer may have around it.
 bool isIntegerSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -26,23 +26,24 @@ std::string quoted(std::string_view name) {
 
 }  // namespace
 
-ConfigAttributeReader::ConfigAttributeReader(const pugi::xml_node& element) {
-    for (const pugi::xml_attribute& a : element.attributes()) attributes_.emplace_back(a.name(), a.value());
-    std::stable_sort(attributes_.begin(), attributes_.end(), lessByName);
+ConfigAttributeReader::ConfigAttributeReader(const XmlElement& element) {
+    // The parser refuses duplicated names, so each name is there at most once.
+    for (const auto& [name, value] : element.attributes) attributes_.emplace_back(name, &value);
+    std::sort(attributes_.begin(), attributes_.end(), lessByName);
 }
 
 void ConfigAttributeReader::fail(std::string error) {
     if (ok()) error_ = std::move(error);
 }
 
-const char* ConfigAttributeReader::lookup(std::string_view name) const {
-    const auto it = std::lower_bound(attributes_.begin(), attributes_.end(), std::pair{name, ""}, lessByName);
+const std::string* ConfigAttributeReader::lookup(std::string_view name) const {
+    const auto it = std::lower_bound(attributes_.begin(), attributes_.end(), Attribute{name, nullptr}, lessByName);
     return it != attributes_.end() && it->first == name ? it->second : nullptr;
 }
 
 std::optional<std::string> ConfigAttributeReader::find(std::string_view name) const {
-    const char* value = lookup(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
+    const std::string* value = lookup(name);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 std::optional<std::string> ConfigAttributeReader::required(std::string_view name) {
@@ -58,21 +59,21 @@ void ConfigAttributeReader::required(std::string_view name, std::string& target)
 
 void ConfigAttributeReader::text(std::string_view name, std::string& target, std::string_view fallback) {
     if (!ok()) return;
-    const char* value = lookup(name);
-    target = value ? std::string(value) : std::string(fallback);
+    const std::string* value = lookup(name);
+    target = value ? *value : std::string(fallback);
 }
 
 void ConfigAttributeReader::keep(std::string_view name, std::string& target) {
     if (!ok()) return;
-    if (const char* value = lookup(name)) target = value;
+    if (const std::string* value = lookup(name)) target = *value;
 }
 
 void ConfigAttributeReader::textElse(std::string_view name, std::string_view fallbackName, std::string& target) {
     if (!ok()) return;
-    if (const char* value = lookup(name)) {
-        target = value;
-    } else if (const char* fallback = lookup(fallbackName)) {
-        target = fallback;
+    if (const std::string* value = lookup(name)) {
+        target = *value;
+    } else if (const std::string* fallback = lookup(fallbackName)) {
+        target = *fallback;
     } else {
         fail("missing attribute " + quoted(name) + " and its fallback " + quoted(fallbackName));
     }
@@ -80,8 +81,8 @@ void ConfigAttributeReader::textElse(std::string_view name, std::string_view fal
 
 void ConfigAttributeReader::flag(std::string_view name, bool& target, bool absent) {
     if (!ok()) return;
-    const char* value = lookup(name);
-    target = value ? hasLetter(value, 't') : absent;
+    const std::string* value = lookup(name);
+    target = value ? hasLetter(*value, 't') : absent;
 }
 
 void ConfigAttributeReader::requiredFlag(std::string_view name, bool& target) {
@@ -90,10 +91,10 @@ void ConfigAttributeReader::requiredFlag(std::string_view name, bool& target) {
 
 std::optional<int> ConfigAttributeReader::integer(std::string_view name) {
     if (!ok()) return std::nullopt;
-    const char* value = lookup(name);
+    const std::string* value = lookup(name);
     if (!value) return 0;
-    const auto number = parseInteger(value);
-    if (!number) fail("attribute " + quoted(name) + " is not a decimal integer: " + quoted(value));
+    const auto number = parseInteger(*value);
+    if (!number) fail("attribute " + quoted(name) + " is not a decimal integer: " + quoted(*value));
     return number;
 }
 

@@ -5,9 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace pugi {
-class xml_node;
-}  // namespace pugi
+struct XmlElement;
 
 namespace ZemAdSdk {
 
@@ -16,7 +14,8 @@ namespace ZemAdSdk {
 // so the document stops at that attribute and later fields keep their values.
 class ConfigAttributeReader {
 public:
-    explicit ConfigAttributeReader(const pugi::xml_node& element);
+    // Reads the attributes in place: the element must outlive the reader.
+    explicit ConfigAttributeReader(const XmlElement& element);
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
@@ -44,9 +43,9 @@ public:
     static std::optional<int> parseInteger(std::string_view text);
 
 private:
-    const char* lookup(std::string_view name) const;
+    const std::string* lookup(std::string_view name) const;
 
-    std::vector<std::pair<std::string_view, const char*>> attributes_;  // by name; the first of duplicates
+    std::vector<std::pair<std::string_view, const std::string*>> attributes_;  // by name
     std::string error_;
 };
 

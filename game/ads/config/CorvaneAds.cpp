@@ -9,12 +9,11 @@
 #include "game/ads/config/DocumentKind.h"
 #include "game/ads/config/IdsReader.h"
 #include "game/ads/config/NetworkHandler.h"
+#include "game/ads/config/StrictXml.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/Utf8.h"
 #include "game/ads/config/UtilsZemSdk.h"
 #include "platform/android/PackageManager.h"
-
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -23,15 +22,7 @@
 
 namespace ZemAdSdk {
 
-pugi::xml_node CorvaneAds::xmlObj;
-
 namespace {
-
-// Owns the tree xmlObj points into.
-std::unique_ptr<pugi::xml_document>& parsedDocument() {
-    static std::unique_ptr<pugi::xml_document> document;
-    return document;
-}
 
 void resetTexts() {
     CorvaneAds::ZEM_SDK_Version = "Version 3.4 Updated on 30/9/2015";
@@ -95,8 +86,7 @@ void resetStore() {
     CorvaneAds::ScreenOrientation_Portrait = 2;
     CorvaneAds::Current_ScreenOrientation = 1;
     CorvaneAds::isadIDS_loadcounter = 0;
-    CorvaneAds::xmlObj = {};
-    parsedDocument().reset();
+    CorvaneAds::xmlObj.reset();
 }
 
 const ClassState::Registrar reset{resetStore};
@@ -105,25 +95,6 @@ bool rejected(const std::string& error) {
     CorvaneAds::lastDocumentError = error;
     Debug::logError("Configuration document not applied: " + error);
     return false;
-}
-
-// Read as a fragment, so the text pugixml would silently accept beside the root shows: XML allows one root
-// element and nothing but markup around it.
-bool hasOneRootAndNothingBeside(const pugi::xml_document& document) {
-    int roots = 0;
-    for (const pugi::xml_node& node : document.children()) {
-        if (node.type() == pugi::node_element) ++roots;
-        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return false;
-    }
-    return roots == 1;
-}
-
-// Named "IDs" with no prefix and no default namespace in scope.
-bool isIdsElement(const pugi::xml_node& node) {
-    if (node.type() != pugi::node_element || std::string_view(node.name()) != "IDs") return false;
-    for (pugi::xml_node n = node; n; n = n.parent())
-        if (const pugi::xml_attribute xmlns = n.attribute("xmlns")) return std::string_view(xmlns.value()).empty();
-    return true;
 }
 
 std::string utcStamp(std::time_t now) {
@@ -194,16 +165,10 @@ void CorvaneAds::setDataObj(const std::string& text) {
 
 bool CorvaneAds::ParseJson() {
     lastDocumentError.clear();
-    auto document = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result parsed = document->load_buffer(
-        dataObj.data(), dataObj.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
-    if (!parsed)
-        return rejected(std::string("not well-formed XML: ") + parsed.description() + " at offset " +
-                        std::to_string(parsed.offset));
-    if (!hasOneRootAndNothingBeside(*document))
-        return rejected("not well-formed XML: there must be one root element and no text beside it");
-    parsedDocument() = std::move(document);
-    xmlObj = parsedDocument()->document_element();
+    std::string error;
+    auto root = StrictXml::parse(dataObj, error);
+    if (!root) return rejected(error);
+    xmlObj = std::move(root);
     return getIDs();
 }
 
@@ -215,8 +180,9 @@ bool CorvaneAds::temp_parsingxml(const std::string& text) {
 bool CorvaneAds::getIDs() {
     const XML kind = DocumentKind::next;
     Debug::log("------------------------ XML " + std::string(kindName(kind)) + " ------------------------");
-    for (const pugi::xml_node& element : xmlObj.children()) {
-        if (!isIdsElement(element)) continue;
+    for (const XmlElement& element : xmlObj->children) {
+        // In no namespace: a qualified name reads "{uri}IDs".
+        if (element.name != "IDs") continue;
         IdsReader reader(element, kind);
         if (!reader.apply()) return rejected(reader.error());
     }

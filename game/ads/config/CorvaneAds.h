@@ -1,16 +1,13 @@
 #pragma once
 #include "game/ads/config/HouseAdLists.h"
 #include "game/ads/config/NativeInsterAdOrder.h"
+#include "game/ads/config/XmlElement.h"
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace pugi {
-class xml_node;
-}  // namespace pugi
 
 class NetworkHandler;
 
@@ -53,7 +50,7 @@ public:
     // 0 = nothing received yet, 1 = the fetch failed or was skipped, 2 = a document was received.
     static inline int isadIDS_loadcounter = 0;
     // The root element of the document being applied.
-    static pugi::xml_node xmlObj;
+    static inline std::optional<XmlElement> xmlObj;
 
     // Why the last document handed to the store was not applied; empty when it was.
     static inline std::string lastDocumentError;

@@ -16,7 +16,9 @@ namespace ZemAdSdk {
 
 namespace {
 
-// Popup lists are sized by the document; a count past this is refused rather than allocated.
+// The popup lists are sized by "NativePopupCount". A count past this is a valid number that the reader will
+// not allocate for: the two lists, the count and the pick keep what they had, a warning says why, and the rest
+// of the document is read (only a count that is not a decimal integer, or is negative, fails the document).
 constexpr int maxPopupCount = 1000;
 
 struct FlagRow {
@@ -122,7 +124,7 @@ std::string lettered(const char* prefix, int index) { return prefix + std::strin
 
 }  // namespace
 
-IdsReader::IdsReader(const pugi::xml_node& element, XML kind) : attributes_(element), kind_(kind) {}
+IdsReader::IdsReader(const XmlElement& element, XML kind) : attributes_(element), kind_(kind) {}
 
 bool IdsReader::apply() {
     if (isLocalOrGlobal()) {
@@ -282,14 +284,14 @@ void IdsReader::readBackFillBlock() {
     if (!attributes_.ok()) return;
     Debug::log("NativeGameLinkPopupList    - - - - -XML AGlobal - - - - - - ");
     int count = 0;
-    if (!readPopupLists(count, CorvaneAds::NativeGameNamePopupList, CorvaneAds::NativeGameLinkPopupList,
-                        "NativeGameNamePopupList", "NativeGameLinkPopupList"))
-        return;
-    AdIDs::NativePopupCount = count;
-    if (count > 0) {
-        const int k = randomIndex(count);
-        AdIDs::NativeURL = CorvaneAds::NativeGameLinkPopupList[k];
-        AdIDs::NativeGameName = CorvaneAds::NativeGameNamePopupList[k];
+    if (readPopupLists(count, CorvaneAds::NativeGameNamePopupList, CorvaneAds::NativeGameLinkPopupList,
+                       "NativeGameNamePopupList", "NativeGameLinkPopupList")) {
+        AdIDs::NativePopupCount = count;
+        if (count > 0) {
+            const int k = randomIndex(count);
+            AdIDs::NativeURL = CorvaneAds::NativeGameLinkPopupList[k];
+            AdIDs::NativeGameName = CorvaneAds::NativeGameNamePopupList[k];
+        }
     }
     for (int i = 0; i < 10; ++i) attributes_.required(lettered("Package", i), *packageFields[i]);
 }
@@ -337,8 +339,13 @@ bool IdsReader::readPopupLists(int& count, std::vector<std::string>& names, std:
                                const char* namesLabel, const char* linksLabel) {
     const auto parsed = attributes_.integer("NativePopupCount");
     if (!parsed) return false;
-    if (*parsed < 0 || *parsed > maxPopupCount) {
-        attributes_.fail("attribute \"NativePopupCount\" is out of range: " + std::to_string(*parsed));
+    if (*parsed < 0) {
+        attributes_.fail("attribute \"NativePopupCount\" is negative: " + std::to_string(*parsed));
+        return false;
+    }
+    if (*parsed > maxPopupCount) {
+        Debug::logWarning("NativePopupCount " + std::to_string(*parsed) + " is over the cap of " +
+                          std::to_string(maxPopupCount) + ": the popup lists keep what they had");
         return false;
     }
     count = *parsed;

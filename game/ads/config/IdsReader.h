@@ -12,7 +12,7 @@ namespace ZemAdSdk {
 // advance. The first failing attribute ends it.
 class IdsReader {
 public:
-    IdsReader(const pugi::xml_node& element, XML kind);
+    IdsReader(const XmlElement& element, XML kind);
 
     // False, with error(), when an attribute failed; the kind has then not advanced.
     bool apply();
@@ -38,7 +38,7 @@ private:
     void advanceKind();
 
     // Sizes the two lists by "NativePopupCount" and fills them from "NativeGameName" + i and "NativeURL" + i;
-    // false when the count is not a usable number.
+    // false when the count is not a usable number (the reader failed) or is over the cap (it did not).
     bool readPopupLists(int& count, std::vector<std::string>& names, std::vector<std::string>& links,
                         const char* namesLabel, const char* linksLabel);
     void offerFiltered(std::vector<std::string>& list, const std::string& attribute) const;

@@ -3,14 +3,18 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/config/Base64.h"
 #include "game/ads/config/NetworkHandler.h"
+#include "game/ads/config/Rijndael256.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/UtilsZemSdk.h"
 #include "game/startup/Corvaniclocal.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 #include "tests/game/ads/config/ConfigDocument.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <chrono>
 #include <regex>
@@ -23,6 +27,24 @@ namespace {
 
 std::string encrypted(const ConfigDocument& document) {
     return StringCipher::Encrypt(document.xml(), AGameUtils::Cipher_Passwords);
+}
+
+// The container the operators' tool writes, but with a fixed salt and IV, so that each damaged copy decrypts
+// to the same garbage in every run.
+std::vector<std::uint8_t> fixedContainer(const std::string& plain) {
+    constexpr std::size_t header = 64, block = Rijndael256::blockSize;
+    std::vector<std::uint8_t> bytes(header);
+    for (std::size_t i = 0; i < header; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    std::array<std::uint8_t, Rijndael256::keySize> key{};
+    const std::string& phrase = AGameUtils::Cipher_Passwords;
+    PKCS5_PBKDF2_HMAC_SHA1(phrase.data(), static_cast<int>(phrase.size()), bytes.data(), 32,
+                           StringCipher::DerivationIterations, static_cast<int>(key.size()), key.data());
+    const std::size_t pad = block - plain.size() % block;
+    bytes.insert(bytes.end(), plain.begin(), plain.end());
+    bytes.insert(bytes.end(), pad, static_cast<std::uint8_t>(pad));
+    Rijndael256(key).encryptCbc(std::span<const std::uint8_t, block>(bytes.data() + 32, block),
+                                std::span<std::uint8_t>(bytes.data() + header, bytes.size() - header));
+    return bytes;
 }
 
 }  // namespace
@@ -141,6 +163,43 @@ TEST(CorvaneAds, FetchedDocumentsSetTheFetchStateAndAreTakenOncePerKind) {
     CorvaneAds::init(encrypted(ConfigDocument::complete("online-")));
     EXPECT_EQ(AdIDs::AdmobBannerID, "online-AdmobBanner");
     EXPECT_EQ(CorvaneAds::dataObj, ConfigDocument::complete("online-").xml());
+}
+
+// The container carries no integrity check: a flipped bit in a cipher block turns its whole plain block into
+// garbage (and flips one bit of the next). With both inside an attribute value the text still decrypts, so only
+// a strict reading of the XML stands between the garbage and the store.
+TEST(CorvaneAds, OnlineDocumentsWithAFlippedCipherBlockAreRefused) {
+    TestRuntime rt;
+    Corvaniclocal::xmltype = XML::Global;
+    ASSERT_TRUE(CorvaneAds::temp_parsingxml(ConfigDocument::complete("old-").xml()));
+
+    std::string body;
+    for (int i = 0; body.size() < 1200; ++i)
+        body += "Ride the ramps and flip the bike, level " + std::to_string(i) + ". ";
+    const std::string plain = ConfigDocument::complete("new-").set("NativeBodyText", body).xml();
+    const std::size_t valueStart = plain.find("NativeBodyText=\"") + 16;
+    const std::size_t valueEnd = plain.find('"', valueStart);
+    const std::vector<std::uint8_t> container = fixedContainer(plain);
+    ASSERT_EQ(StringCipher::Decrypt(Base64::encode(container), AGameUtils::Cipher_Passwords), plain);
+
+    const std::size_t firstBlock = (valueStart + 31) / 32;
+    int refused = 0;
+    for (int variant = 0; variant < 20; ++variant) {
+        const std::size_t block = firstBlock + static_cast<std::size_t>(variant);
+        ASSERT_LE(32 * block + 64, valueEnd) << "the garbage must land inside the value";
+        std::vector<std::uint8_t> damaged = container;
+        damaged[64 + 32 * block + static_cast<std::size_t>(variant * 5 % 32)] ^=
+            static_cast<std::uint8_t>(1 << (variant % 8));
+        const std::string text = Base64::encode(damaged);
+        ASSERT_FALSE(StringCipher::Decrypt(text, AGameUtils::Cipher_Passwords).empty()) << variant;
+
+        CorvaneAds::init(text);
+        refused += !CorvaneAds::lastDocumentError.empty();
+        EXPECT_EQ(AdIDs::AdmobBannerID, "old-AdmobBanner") << variant;
+        EXPECT_EQ(AdIDs::NativeBodyText, "Do you want to download a new version ?") << variant;
+    }
+    EXPECT_EQ(refused, 20);
+    EXPECT_EQ(AnalyticsRecorder::events().size(), 1u);  // the first document's alone
 }
 
 TEST(CorvaneAds, EveryFieldStartsFromItsDefaultInEachRuntime) {

@@ -39,6 +39,18 @@ std::vector<std::string> order(int mpId) {
     return names;
 }
 
+int linesWith(TestRuntime& rt, LogLevel level, const std::string& text) {
+    int count = 0;
+    for (const auto& line : rt.log().lines()) count += line.level == level && line.text.find(text) != std::string::npos;
+    return count;
+}
+
+int eventsNamed(const std::string& name) {
+    int count = 0;
+    for (const auto& e : AnalyticsRecorder::events()) count += e.name == name;
+    return count;
+}
+
 std::vector<std::string> eventNames() {
     std::vector<std::string> names;
     for (const auto& e : AnalyticsRecorder::events()) names.push_back(e.name);
@@ -176,6 +188,7 @@ TEST(IdsReaderRules, PopupCountIsASignedDecimalIntegerWithWhiteSpace) {
         {"-0", 0},
         {"\t3\n", 3},
         {"007", 7},
+        {"1000", 1000},
         {std::nullopt, 0},
         {"", std::nullopt},
         {"-1", std::nullopt},
@@ -199,6 +212,42 @@ TEST(IdsReaderRules, PopupCountIsASignedDecimalIntegerWithWhiteSpace) {
         EXPECT_EQ(AdIDs::NativePopupCount, *c.count) << label;
         EXPECT_EQ(CorvaneAds::NativeGameLinkPopupList.size(), static_cast<std::size_t>(*c.count)) << label;
     }
+}
+
+// A count over the cap is a valid number that the reader will not allocate for: the popup lists keep what they
+// had, the warning names the reason, and the rest of the document is read.
+TEST_F(IdsReaderTest, APopupCountOverTheCapSkipsOnlyThePopupLists) {
+    ConfigDocument d = ConfigDocument::complete("old-").set("BackFillEnabled", "true").set("NativePopupCount", "2");
+    d.set("NativeGameName0", "Zero").set("NativeGameName1", "One");
+    ASSERT_TRUE(applyAs(XML::Global, d));
+
+    d = ConfigDocument::complete("new-").set("BackFillEnabled", "true").set("NativePopupCount", "5000");
+    d.set("NativeGameName0", "big").set("GICONUR", "https://promo.example/gif/com.new.gif.gif");
+    ASSERT_TRUE(applyAs(XML::Global, d)) << CorvaneAds::lastDocumentError;
+    EXPECT_EQ(linesWith(rt, LogLevel::Warning, "NativePopupCount 5000 is over the cap of 1000"), 2);
+    EXPECT_EQ(AdIDs::NativePopupCount, 2);
+    EXPECT_EQ(AdIDs::LocalNativePopupCount, 2);
+    EXPECT_EQ(CorvaneAds::NativeGameNamePopupList, (std::vector<std::string>{"Zero", "One"}));
+    EXPECT_EQ(CorvaneAds::LocalNativeGameNamePopupList, (std::vector<std::string>{"Zero", "One"}));
+    EXPECT_EQ(AdIDs::NativeTitle, "New Game Available");
+    EXPECT_EQ(CorvaneAds::PackageJ, "https://promo.example/new-icons/app.J.png");
+    EXPECT_EQ(CorvaneAds::arlistgif, (std::vector<std::string>{"https://promo.example/gif/com.new.gif.gif"}));
+    EXPECT_EQ(CorvaneAds::UR, "new-UR");
+    EXPECT_EQ(eventsNamed("OnlineGame XML Available"), 2);
+}
+
+// The kind is the one at the start of the document, so each "IDs" element of a shipped document is read as
+// shipped, and each reports it.
+TEST_F(IdsReaderTest, ALocalDocumentWithTwoIdsElementsIsAppliedTwiceAsLocal) {
+    const std::string first = ConfigDocument::complete("first-").element();
+    const std::string second = ConfigDocument::complete("second-").element();
+    ASSERT_TRUE(applyAs(XML::Local, "<AdConfig>" + first + second + "</AdConfig>"));
+    EXPECT_EQ(eventsNamed("InGame XML Available"), 2);
+    EXPECT_EQ(eventsNamed("Account XML Available"), 0);
+    EXPECT_EQ(linesWith(rt, LogLevel::Info, "localadscomplete"), 2);
+    EXPECT_EQ(Corvaniclocal::xmltype, XML::AGlobal);
+    EXPECT_EQ(AdIDs::AdmobBannerID, "second-AdmobBanner");
+    EXPECT_EQ(CorvaneAds::AUR, "second-AUR");
 }
 
 TEST_F(IdsReaderTest, OrderListsSplitOnCommasOnlyAndReplaceTheirPlacement) {
@@ -411,6 +460,63 @@ TEST_F(IdsReaderTest, ABrokenOrEmptyDocumentWritesNothing) {
     EXPECT_EQ(AdIDs::AdmobBannerID, "old-AdmobBanner");
     EXPECT_EQ(Corvaniclocal::xmltype, XML::Local);
     EXPECT_EQ(PlayerPrefs::getString("StartAppID"), "old-StartApp");
+}
+
+// Each case is a complete document but for one fault of XML; none writes a field, advances the kind or reports.
+TEST_F(IdsReaderTest, ADocumentThatIsNotWellFormedXmlWritesNothing) {
+    ASSERT_TRUE(applyAs(XML::Local, ConfigDocument::complete("old-")));
+    const std::size_t eventsBefore = AnalyticsRecorder::events().size();
+    const std::string ids = ConfigDocument::complete("new-").element();
+    // The document with `raw` written as it is among the attributes of its "IDs" element.
+    const auto withAttributes = [&ids](const std::string& raw) {
+        return "<AdConfig><IDs " + raw + ids.substr(4) + "</AdConfig>";
+    };
+    const std::string plain = "<AdConfig>" + ids + "</AdConfig>";
+    struct Case {
+        const char* fault;
+        std::string document;
+    } cases[] = {
+        {"duplicated attribute", withAttributes("AdmobBanner=\"first\"")},
+        {"undefined entity", withAttributes("NativeTitle=\"a&nbsp;b\"")},
+        {"bare ampersand", withAttributes("NativeTitle=\"a & b\"")},
+        {"< in an attribute", withAttributes("NativeTitle=\"a<b\"")},
+        {"control character", withAttributes("NativeTitle=\"a\x01b\"")},
+        {"&#1;", withAttributes("NativeTitle=\"a&#1;b\"")},
+        {"&#xD800;", withAttributes("NativeTitle=\"a&#xD800;b\"")},
+        {"&#0;", withAttributes("NativeTitle=\"a&#0;b\"")},
+        {"white space before the XML declaration", " <?xml version=\"1.0\"?>" + plain},
+        {"undeclared namespace prefix", withAttributes("ad:NativeTitle=\"x\"")},
+        {"undeclared element prefix", "<ad:AdConfig>" + ids + "</ad:AdConfig>"},
+        {"entity declaration", "<!DOCTYPE AdConfig [<!ENTITY t \"x\">]>" + withAttributes("NativeTitle=\"&t;\"")},
+        {"external document type", "<!DOCTYPE AdConfig SYSTEM \"file:///etc/hostname\">" + plain},
+        {"attribute defaults", "<!DOCTYPE AdConfig [<!ATTLIST IDs NativeTitle CDATA \"x\">]>" + plain},
+        {"raw NUL", withAttributes(std::string("NativeTitle=\"a\0b\"", 17))},
+        {"two roots", plain + "<AdConfig/>"},
+    };
+    for (const Case& c : cases) {
+        Corvaniclocal::xmltype = XML::Local;
+        EXPECT_FALSE(CorvaneAds::temp_parsingxml(c.document)) << c.fault;
+        EXPECT_TRUE(CorvaneAds::lastDocumentError.starts_with("not well-formed XML") ||
+                    CorvaneAds::lastDocumentError.starts_with("refused XML"))
+            << c.fault << ": " << CorvaneAds::lastDocumentError;
+        EXPECT_EQ(AdIDs::AdmobBannerID, "old-AdmobBanner") << c.fault;
+        EXPECT_EQ(AdIDs::NativeTitle, "New Game Available") << c.fault;
+        EXPECT_EQ(Corvaniclocal::xmltype, XML::Local) << c.fault;
+    }
+    EXPECT_EQ(AnalyticsRecorder::events().size(), eventsBefore);
+
+    // What XML allows still reads: a declaration at the very start, a byte-order mark, a document type with
+    // neither declarations nor an external subset, references to the predefined entities and to characters,
+    // and a declared prefix on an attribute that is not read.
+    for (const std::string& fine :
+         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + withAttributes("NativeTitle=\"a&amp;&#x42;&#67;&lt;\""),
+          "\xEF\xBB\xBF<!DOCTYPE AdConfig>" + withAttributes("NativeTitle=\"a&amp;&#x42;&#67;&lt;\""),
+          withAttributes("xmlns:ad=\"urn:ad\" ad:NativeTitle=\"no\" NativeTitle=\"a&amp;&#x42;&#67;&lt;\"")}) {
+        Corvaniclocal::xmltype = XML::Local;
+        ASSERT_TRUE(CorvaneAds::temp_parsingxml(fine)) << fine << ": " << CorvaneAds::lastDocumentError;
+        EXPECT_EQ(AdIDs::NativeTitle, "a&BC<");
+        EXPECT_EQ(AdIDs::AdmobBannerID, "new-AdmobBanner");
+    }
 }
 
 TEST_F(IdsReaderTest, OnlyDirectUnqualifiedIdsChildrenAreReadAndLaterOnesOverwrite) {
