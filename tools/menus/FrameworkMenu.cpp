@@ -1,0 +1,470 @@
+#include "tools/menus/FrameworkMenu.h"
+
+#include <array>
+
+namespace {
+
+using Ui = MenuUi;
+
+struct Character {
+    const char* name;
+    int price;
+    MenuUi::Colour colour;
+    std::vector<float> stats;
+    std::vector<std::string> info;
+};
+const std::array<Character, 4> characterList{{
+    {"Dash", 0, {0.85f, 0.25f, 0.2f}, {0.5f, 0.4f, 0.6f}, {"Street rider", "Balanced on every track"}},
+    {"Nova", 1500, {0.2f, 0.55f, 0.95f}, {0.7f, 0.5f, 0.5f}, {"Airport ace", "Quick off the line"}},
+    {"Rook", 3000, {0.25f, 0.7f, 0.3f}, {0.6f, 0.8f, 0.6f}, {"Jungle scout", "Sure grip in the mud"}},
+    {"Blaze", 5000, {0.95f, 0.65f, 0.1f}, {0.9f, 0.7f, 0.9f}, {"Sky daredevil", "Lands the longest jumps"}},
+}};
+const std::array<const char*, 3> stats{"Speed", "Control", "Nerve"};
+
+struct Upgrade {
+    const char* row;
+    const char* buy;
+    const char* title;
+    std::vector<float> prices;
+    std::vector<float> fills;
+};
+const std::array<Upgrade, 3> upgrades{{
+    {"EngineUpgrade", "EngineBuy", "ENGINE", {500, 1000, 2000}, {0, 0.34f, 0.67f, 1}},
+    {"BrakeUpgrade", "BrakeBuy", "BRAKES", {300, 600, 1200}, {0, 0.34f, 0.67f, 1}},
+    {"GripUpgrade", "GripBuy", "TYRE GRIP", {400, 800}, {0, 0.5f, 1}},
+}};
+
+std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n); }
+
+SceneNode reporting(const std::string& name, const std::string& caption, MenuUi::Point at, MenuUi::Point size,
+                    const std::string& colour, int font = 28) {
+    return Ui::button({.name = name,
+                       .caption = caption,
+                       .at = at,
+                       .size = size,
+                       .colour = colour,
+                       .kiv = Ui::report(),
+                       .font = font});
+}
+
+SceneNode back(const std::string& name) { return reporting(name, "BACK", {-540, -320}, {160, 56}, "#555555"); }
+
+SceneNode popUp(const std::string& name, const std::string& colour, const MenuUi::Children& children) {
+    return Ui::ui(name, {}, {640, 300}, {Ui::image(colour), Ui::slide("Canvas/" + name, 12, 0.3f, Ease::EaseOutQuad)},
+                  children, false);
+}
+
+SceneNode characterModel(int index) {
+    const Character& c = characterList[static_cast<size_t>(index)];
+    SceneNode model = Ui::group(numbered("Character_", index), {1.6f, -1.2f, 3.0f}, index == 0);
+    YAML::Node turn = SceneNode::component("pingPongRotate");
+    turn["rotateSpeed"] = 15;
+    turn["InvokeTime"] = SceneNode::list({2.0f, 4.0f});
+    turn["rotar"] = SceneNode::list({0.0f, 1.0f, 0.0f});
+    model.add(turn)
+        .child(Ui::shape("Legs", "Cube", {0.2f, 0.2f, 0.3f}, {0.0f, 0.5f, 0.0f}, {0.45f, 1.0f, 0.3f}))
+        .child(Ui::shape("Jacket", "Cube", c.colour, {0.0f, 1.35f, 0.0f}, {0.65f, 0.8f, 0.38f}))
+        .child(Ui::shape("Helmet", "Sphere", c.colour, {0.0f, 2.0f, 0.0f}, {0.52f, 0.52f, 0.52f}))
+        .child(Ui::shape("Visor", "Cube", {0.1f, 0.1f, 0.1f}, {0.0f, 2.02f, -0.2f}, {0.4f, 0.14f, 0.2f}));
+    return model;
+}
+
+SceneNode showcaseBike() {
+    SceneNode bike = Ui::group("ShowcaseBike", {-2.2f, -1.0f, 4.0f}, true, {0.0f, 30.0f, 0.0f});
+    YAML::Node bob = SceneNode::component("TrignometricMovement");
+    bob["MovementDistance"] = SceneNode::list({0.0f, 0.08f, 0.0f});
+    bob["MovementFrequency"] = SceneNode::list({0.0f, 1.5f, 0.0f});
+    bob["CheckForSin_Y_Move"] = true;
+    const MenuUi::Colour red{0.9f, 0.2f, 0.2f}, tyre{0.1f, 0.1f, 0.1f};
+    bike.add(bob)
+        .child(Ui::shape("Frame", "Cube", red, {0.0f, 0.45f, 0.0f}, {2.0f, 0.35f, 0.35f}))
+        .child(Ui::shape("Tank", "Cube", red, {0.25f, 0.75f, 0.0f}, {0.8f, 0.35f, 0.4f}))
+        .child(Ui::shape("BackWheel", "Cylinder", tyre, {-0.85f, 0.0f, 0.0f}, {0.9f, 0.15f, 0.9f}, {90.0f, 0.0f, 0.0f}))
+        .child(Ui::shape("FrontWheel", "Cylinder", tyre, {0.9f, 0.0f, 0.0f}, {0.9f, 0.15f, 0.9f}, {90.0f, 0.0f, 0.0f}));
+    return bike;
+}
+
+}  // namespace
+
+const FrameworkMenu::World FrameworkMenu::worlds[4] = {
+    {"Airport", "AirportMenu", "AirportMenu", "PortBack", "AirportLevel", "AIRPORT", "#2F80ED"},
+    {"Jungle", "JungleMenu", "JungleMenu", "ForestBack", "ForestLevel", "JUNGLE", "#27AE60"},
+    {"Water", "WaterLevels", "WaterLevelMenu", "WaterBack", "WaterLevel", "WATER", "#1ABC9C"},
+    {"Sky", "SkyLevels", "SkyLevelMenu", "SkyLevelBack", "SkyLevel", "SKY", "#7A6AD8"},
+};
+
+// A screen-sized panel that slides in from the right by its menu tween.
+SceneNode FrameworkMenu::panel(const std::string& name, const MenuUi::Children& children,
+                               const MenuUi::Components& components, const std::string& colour) {
+    MenuUi::Components all{Ui::image(colour)};
+    all.insert(all.end(), components.begin(), components.end());
+    all.push_back(Ui::slide("Canvas/" + name, 16));
+    return Ui::ui(name, {}, MenuUi::screen, all, children, false);
+}
+
+SceneNode FrameworkMenu::sounds() {
+    YAML::Node click;
+    click["name"] = "Click";
+    click["clip"] = "audio/click.wav";
+    click["volume"] = SceneNode::number(0.6f);
+    click.SetStyle(YAML::EmitterStyle::Flow);
+    YAML::Node controller = SceneNode::component("SoundController");
+    controller["SingleShotSounds"].push_back(click);
+    SceneNode service("SoundController");
+    service.add(controller).add(SceneNode::component("BgMusicHandler"));
+    for (int i = 1; i <= 5; ++i) {
+        YAML::Node source = SceneNode::component("AudioSource");
+        source["clip"] = "audio/music_menu.wav";
+        source["volume"] = SceneNode::number(0.5f);
+        source["loop"] = true;
+        source["playOnAwake"] = false;
+        service.child(SceneNode(numbered("BG_Music", i)).add(source));
+    }
+    return service;
+}
+
+SceneNode FrameworkMenu::tweenHolder() {
+    std::vector<std::pair<std::string, std::string>> entries{{"MainMenu", "MainMenuPanel"},
+                                                             {"PlayerSelection", "PlayerSelection"},
+                                                             {"PlayerSelectBuy", "PurchacePopUp"},
+                                                             {"PlayerSelectInfficient", "InsufficientFundPopUp"},
+                                                             {"CreditMenu", "CreditMenu"},
+                                                             {"ExitMenu", "ExitMenu"},
+                                                             {"Store", "Store"},
+                                                             {"FreeCurrency", "FreeCurrency"},
+                                                             {"TotalCurrency", "TotalCurrency"},
+                                                             {"LevelSelection", "LevelSelection"},
+                                                             {"ControllerSelection", "ControllerSelection"},
+                                                             {"Loading", "Loading"},
+                                                             {"InsufficientPopUp", "InsufficientPopUp"}};
+    for (const World& w : worlds) entries.emplace_back(w.tween, w.menu);
+    YAML::Node holder = SceneNode::component("MenusTweenHolder");
+    for (const auto& [menuName, object] : entries) {
+        YAML::Node entry;
+        entry["MenuName"] = menuName;
+        entry["tweens"] = Ui::strings({"Canvas/" + object + "#KivTweener"});
+        entry.SetStyle(YAML::EmitterStyle::Flow);
+        holder["MenuTweens"].push_back(entry);
+    }
+    SceneNode menus("Menus");
+    menus.add(holder).add(SceneNode::component("MenuBackButton"));
+    return menus;
+}
+
+SceneNode FrameworkMenu::stage() {
+    SceneNode s = Ui::group("Stage");
+    s.child(Ui::shape("Floor", "Cylinder", {0.22f, 0.27f, 0.36f}, {0.0f, -1.25f, 4.0f}, {8.0f, 0.05f, 6.0f}))
+        .child(Ui::shape("Backdrop", "Cube", {0.3f, 0.45f, 0.7f}, {0.0f, 4.0f, 14.0f}, {40.0f, 12.0f, 0.2f}))
+        .child(showcaseBike());
+    return s;
+}
+
+SceneNode FrameworkMenu::characters() {
+    SceneNode all = Ui::group("Characters");
+    for (int i = 0; i < static_cast<int>(characterList.size()); ++i) all.child(characterModel(i));
+    return all;
+}
+
+SceneNode FrameworkMenu::mainMenu() {
+    const std::string path = "Canvas/MainMenuPanel";
+    YAML::Node menu = SceneNode::component("MainMenu");
+    menu["PlayerSelection"] = "Canvas/PlayerSelection";
+    menu["Credit"] = "Canvas/CreditMenu";
+    menu["ExitMenu"] = "Canvas/ExitMenu";
+    menu["Store"] = "Canvas/Store";
+    menu["FreeCoinObj"] = "Canvas/FreeCurrency";
+    menu["PlayerSelectionScript"] = "Canvas/PlayerSelection#PlayerSelectionMenu";
+    YAML::Node hint = SceneNode::component("Text");
+    hint["text"] = "TAP PLAY TO RIDE";
+    hint["fontSize"] = 24;
+    hint["alignment"] = "MiddleCenter";
+    hint["color"] = "#FFFFFF";
+    hint["raycastTarget"] = false;
+    YAML::Node blink = SceneNode::component("blinkingText");
+    blink["targettext"] = Ui::strings({path + "/BlinkHint#Text"});
+    return Ui::ui("MainMenuPanel", {}, MenuUi::screen, {menu, Ui::slide(path, -16)},
+                  {Ui::label("Title", "STUNTLINE", {0, 230}, {900, 120}, 96, "#FFD633"),
+                   Ui::label("Subtitle", "AIRPORT - JUNGLE - WATER - SKY", {0, 150}, {900, 50}, 30),
+                   reporting("Play", "PLAY", {0, 40}, {340, 84}, "#27AE60", 40),
+                   reporting("Store", "STORE", {-180, -70}, {300, 64}, "#2F80ED"),
+                   reporting("FreeCoins", "FREE COINS", {180, -70}, {300, 64}, "#E0A030"),
+                   reporting("Credit", "CREDITS", {-180, -150}, {300, 64}, "#7A6AD8"),
+                   reporting("Exit", "QUIT", {180, -150}, {300, 64}, "#E8532F"),
+                   Ui::ui("BlinkHint", {0, -260}, {700, 40}, {hint, blink})});
+}
+
+SceneNode FrameworkMenu::playerSelection() {
+    const std::string path = "Canvas/PlayerSelection", info = path + "/InfoPanel";
+    YAML::Node menu = SceneNode::component("PlayerSelectionMenu");
+    for (int i = 0; i < static_cast<int>(characterList.size()); ++i) {
+        const Character& c = characterList[static_cast<size_t>(i)];
+        YAML::Node entry;
+        entry["playerObject"] = numbered("Characters/Character_", i);
+        entry["price"] = c.price;
+        entry["percentage"] = Ui::numbers(c.stats);
+        entry["info"] = Ui::strings(c.info);
+        entry.SetStyle(YAML::EmitterStyle::Flow);
+        menu["AllPlayers"].push_back(entry);
+    }
+    menu["priceText"] = info + "/Price#Text";
+    menu["popUpPriceText"] = "Canvas/PurchacePopUp/Question#Text";
+    menu["selectButtonText"] = info + "/SelectionMenu/Select/Label#Text";
+    menu["infoTexts"] = Ui::strings({info + "/Info0#Text", info + "/Info1#Text"});
+    std::vector<std::string> fills;
+    for (const char* stat : stats) fills.push_back(info + "/" + stat + "Bar/Fill#Image");
+    menu["FillImages"] = Ui::strings(fills);
+    menu["MainMenu"] = "Canvas/MainMenuPanel";
+    menu["SelectionMenu"] = info + "/SelectionMenu";
+    menu["PurchacePopUp"] = "Canvas/PurchacePopUp";
+    menu["InsufficientFundPopUp"] = "Canvas/InsufficientFundPopUp";
+    menu["LevelSelect"] = "Canvas/LevelSelection";
+    menu["WatchVideoObj"] = "Canvas/FreeCurrency";
+
+    MenuUi::Children details{Ui::label("Price", "", {0, 230}, {400, 50}, 34, "#FFD633"),
+                             Ui::label("Info0", "", {0, 170}, {480, 40}, 26),
+                             Ui::label("Info1", "", {0, 125}, {480, 40}, 22, "#CCCCCC")};
+    for (int k = 0; k < static_cast<int>(stats.size()); ++k) {
+        const std::string stat = stats[static_cast<size_t>(k)];
+        const float y = 40.0f - static_cast<float>(k) * 44.0f;
+        details.push_back(Ui::label(stat + "Label", stat, {-110, y}, {120, 32}, 20));
+        details.push_back(Ui::bar(stat + "Bar", 0.5f, {60, y}, {200, 18}));
+    }
+    YAML::Node pop = SceneNode::component("KivTweener");
+    pop["rect"] = info + "/SelectionMenu#RectTransform";
+    pop["UseSlidersForPosition"] = false;
+    pop["ScriptName"] = "SelectPoPUp";
+    pop["OutX"] = 0;
+    pop["OutY"] = 0;
+    pop["ease"] = Ui::easeName(Ease::EaseOutBack);
+    pop["timetoFinishTween"] = SceneNode::number(0.3f);
+    details.push_back(Ui::ui("SelectionMenu", {0, -170}, {500, 180}, {pop},
+                             {reporting("Previous", "<", {-190, 40}, {80, 80}, "#333333", 40),
+                              reporting("Select", "select", {0, 40}, {260, 80}, "#27AE60", 34),
+                              reporting("Next", ">", {190, 40}, {80, 80}, "#333333", 40),
+                              reporting("FreeCoin", "FREE COINS", {0, -50}, {260, 56}, "#E0A030", 24)}));
+    return Ui::ui(
+        "PlayerSelection", {}, MenuUi::screen, {menu, Ui::slide(path, 16)},
+        {Ui::label("Header", "CHOOSE YOUR RIDER", {0, 310}, {900, 60}, 40),
+         Ui::ui("InfoPanel", {-330, -10}, {520, 560}, {Ui::image("#10203090")}, details), back("PlayerSelectionBack")},
+        false);
+}
+
+// The selection screen's two pop-ups, which stay up while the screen slides away.
+MenuUi::Children FrameworkMenu::playerPopUps() {
+    return {popUp("PurchacePopUp", "#1E3A5A",
+                  {Ui::label("Question", "", {0, 60}, {600, 60}, 26),
+                   reporting("PYes", "YES", {-130, -60}, {200, 60}, "#27AE60"),
+                   reporting("PNo", "NO", {130, -60}, {200, 60}, "#E8532F")}),
+            popUp("InsufficientFundPopUp", "#5A1E1E",
+                  {Ui::label("Message", "NOT ENOUGH COINS", {0, 60}, {600, 60}, 30),
+                   reporting("backToplayerMenu", "OK", {0, -60}, {200, 60}, "#555555")})};
+}
+
+SceneNode FrameworkMenu::worldMenu() {
+    // The world menu's fields are named like the level menu objects they point at.
+    YAML::Node select = SceneNode::component("MainLevelSelect");
+    for (const World& w : worlds) select[w.menu] = std::string("Canvas/") + w.menu;
+    select["PlayerSelection"] = "Canvas/PlayerSelection";
+    MenuUi::Children children{Ui::label("Header", "CHOOSE A WORLD", {0, 270}, {900, 60}, 44)};
+    for (int i = 0; i < 4; ++i) {
+        const World& w = worlds[i];
+        // The world's first level has no level before it to complete: choosing the world opens it.
+        YAML::Node opener;
+        opener["SelectedButtonType"] = "SetPlayerPrefenceInt";
+        opener["stringValue"] = "Level_0";
+        opener["levelToLoad"] = "1";
+        children.push_back(Ui::button({.name = w.button,
+                                       .caption = w.title,
+                                       .at = {-390.0f + i * 260.0f, 0},
+                                       .size = {230, 260},
+                                       .colour = w.colour,
+                                       .kiv = opener,
+                                       .font = 34}));
+    }
+    children.push_back(back("LevelSelectionBack"));
+    return panel("LevelSelection", children, {select});
+}
+
+// The grid gives every button its cell; the parts are drawn for a cell of 90 x 90.
+SceneNode FrameworkMenu::levelButton(const World& world) {
+    const std::string name = std::string(world.prefix) + "_1";
+    const std::string base = std::string("Canvas/") + world.menu + "/Grid/" + name;
+    YAML::Node unlocker = SceneNode::component("LevelUnLocker");
+    unlocker["lockButton"] = base + "/Lock";
+    unlocker["levelCount"] = base + "/Count#Text";
+    unlocker["buttonImage"] = base + "/Image#Image";
+    unlocker["Stars"] = Ui::strings({base + "/Star1", base + "/Star2", base + "/Star3"});
+    MenuUi::Children parts{
+        Ui::ui("Image", {}, {90, 90},
+               {Ui::image("#2F80ED"), SceneNode::component("Button"), SceneNode::component("KivButton")}),
+        Ui::label("Count", "1", {0, 10}, {90, 50}, 40),
+        Ui::ui("Lock", {}, {90, 90}, {Ui::image("#000000C0", false)},
+               {Ui::label("Icon", "LOCKED", {0, -28}, {90, 20}, 13, "#BBBBBB")})};
+    for (int k = 1; k <= 3; ++k)
+        parts.push_back(
+            Ui::picture(numbered("Star", k), "#FFD633", {-24.0f + (k - 1) * 24.0f, -30}, {18, 18}, {}, false));
+    return Ui::ui(name, {}, {90, 90}, {unlocker}, parts);
+}
+
+SceneNode FrameworkMenu::levelMenu(const World& world) {
+    const std::string menu = world.menu;
+    YAML::Node layout = SceneNode::component("GridLayoutGroup");
+    layout["cellSize"] = SceneNode::list({90, 90});
+    layout["spacing"] = SceneNode::list({10, 20});
+    layout["constraint"] = "FixedColumnCount";
+    layout["constraintCount"] = 10;
+    layout["childAlignment"] = "MiddleCenter";
+    YAML::Node creator = SceneNode::component("LevelButtonCreator");
+    creator["FirstButton"] = "Canvas/" + menu + "/Grid/" + world.prefix + "_1";
+    creator["ObjToCreateCount"] = 20;
+    MenuUi::Children children{Ui::label("Header", std::string(world.title) + " LEVELS", {0, 300}, {900, 60}, 44),
+                              Ui::ui("Grid", {}, {1000, 420}, {layout, creator}, {levelButton(world)}),
+                              back(world.back)};
+    if (menu == "AirportMenu")
+        children.push_back(Ui::button({.name = "VideoUnlock",
+                                       .caption = "UNLOCK WITH VIDEO",
+                                       .at = {420, -320},
+                                       .size = {320, 56},
+                                       .colour = "#E0A030",
+                                       .kiv = Ui::switchTo("Canvas/VideoUnlockPanel", "Canvas/" + menu),
+                                       .font = 22}));
+    YAML::Node script = SceneNode::component("LevelSelectScript");
+    script["LoadingScene"] = "Canvas/ControllerSelection";
+    return panel(menu, children, {script});
+}
+
+SceneNode FrameworkMenu::videoUnlock() {
+    const std::string path = "Canvas/VideoUnlockPanel";
+    YAML::Node unlock = SceneNode::component("videoUnlockLevel");
+    unlock["infoText"] = path + "/Info#Text";
+    unlock["buttonText"] = path + "/watchVideo/Label#Text";
+    unlock["LevelSelMenu"] = "Canvas/AirportMenu";
+    return Ui::ui("VideoUnlockPanel", {}, MenuUi::screen, {Ui::image("#000000C0"), unlock},
+                  {Ui::ui("Box", {}, {700, 360}, {Ui::image("#1E3A5A")}),
+                   Ui::label("Info", "Watch a video to open #####", {0, 100}, {680, 60}, 28),
+                   reporting("watchVideo", "Watch Video ", {0, 0}, {360, 70}, "#27AE60"),
+                   reporting("backToLevelSelection", "BACK", {0, -100}, {200, 56}, "#555555")},
+                  false);
+}
+
+SceneNode FrameworkMenu::controllerSelection() {
+    YAML::Node steering = SceneNode::component("ControllerSelection");
+    steering["LoadingScreen"] = "Canvas/Loading";
+    steering["LevelSelection"] = "Canvas/LevelSelection";
+    return panel("ControllerSelection",
+                 {Ui::label("Header", "HOW DO YOU STEER?", {0, 260}, {900, 60}, 44),
+                  reporting("TiltMode", "TILT", {-220, 0}, {360, 220}, "#2F80ED", 40),
+                  reporting("TouchMode", "TOUCH", {220, 0}, {360, 220}, "#27AE60", 40), back("ControlSelectionBack")},
+                 {steering});
+}
+
+SceneNode FrameworkMenu::store() {
+    MenuUi::Children children{Ui::label("Header", "UPGRADES", {0, 290}, {900, 60}, 44)};
+    for (int i = 0; i < static_cast<int>(upgrades.size()); ++i) {
+        const Upgrade& u = upgrades[static_cast<size_t>(i)];
+        const std::string path = std::string("Canvas/Store/") + u.row;
+        YAML::Node handler = SceneNode::component("StoreUpgradeHandler");
+        handler["purchaseCurrency"] = Ui::numbers(u.prices);
+        handler["ProgressFillAmount"] = Ui::numbers(u.fills);
+        handler["ProgressFill"] = path + "/Progress/Fill#Image";
+        handler["CurrentUpgradeCurrency"] = path + "/Price#Text";
+        handler["BuyButtonName"] = u.buy;
+        handler["NoCurrenPopUp"] = "Canvas/InsufficientPopUp";
+        handler["OnCompleteDisableObject"] = path + "/" + u.buy;
+        handler["onCompleteStringText"] = path + "/Status#Text";
+        handler["stringToWriteOnComplete"] = "MAXED";
+        children.push_back(Ui::ui(u.row, {0, 130.0f - i * 130.0f}, {1000, 110}, {Ui::image("#10203090"), handler},
+                                  {Ui::label("Title", u.title, {-360, 0}, {240, 50}, 30),
+                                   Ui::bar("Progress", 0, {-50, 0}, {340, 26}, "#4CD964"),
+                                   Ui::label("Price", "", {200, 0}, {160, 50}, 28, "#FFD633"),
+                                   Ui::label("Status", "", {200, -38}, {200, 30}, 20, "#4CD964"),
+                                   reporting(u.buy, "BUY", {390, 0}, {160, 64}, "#E8532F")}));
+    }
+    children.push_back(back("StoreBack"));
+    YAML::Node script = SceneNode::component("StoreMenuScript");
+    script["Mainmenu"] = "Canvas/MainMenuPanel";
+    script["NoCurrenPopUp"] = "Canvas/InsufficientPopUp";
+    script["StoreObj"] = "Canvas/Store";
+    return panel("Store", children, {script});
+}
+
+// The short-of-coins pop-up, which stays up while the store slides away.
+SceneNode FrameworkMenu::storePopUp() {
+    return popUp("InsufficientPopUp", "#5A1E1E",
+                 {Ui::label("Message", "NOT ENOUGH COINS", {0, 60}, {600, 60}, 30),
+                  reporting("ok", "OK", {0, -60}, {200, 60}, "#555555")});
+}
+
+SceneNode FrameworkMenu::credits() {
+    const std::array<const char*, 4> lines{"STUNTLINE", "Design and code: the Stuntline team",
+                                           "Sounds and pictures: made with our own tools", "Thanks for riding!"};
+    MenuUi::Children children{Ui::label("Header", "CREDITS", {0, 270}, {900, 60}, 44)};
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        children.push_back(
+            Ui::label(numbered("Line", i), lines[static_cast<size_t>(i)], {0, 150.0f - i * 60.0f}, {1000, 50}, 28));
+    children.push_back(back("CreditsBack"));
+    YAML::Node scene = SceneNode::component("CreditScene");
+    scene["MainMenuObject"] = "Canvas/MainMenuPanel";
+    return panel("CreditMenu", children, {scene});
+}
+
+SceneNode FrameworkMenu::exitMenu() {
+    YAML::Node script = SceneNode::component("ExitScript");
+    script["TotalCoin"] = "Canvas/TotalCurrency";
+    return panel("ExitMenu",
+                 {Ui::ui("Box", {}, {640, 320}, {Ui::image("#1E3A5A")}),
+                  Ui::label("Question", "DO YOU WANT TO QUIT?", {0, 80}, {600, 60}, 36),
+                  reporting("Yes", "YES", {-130, -60}, {220, 64}, "#E8532F"),
+                  reporting("No", "NO", {130, -60}, {220, 64}, "#27AE60")},
+                 {script}, "#000000B0");
+}
+
+SceneNode FrameworkMenu::freeCoins() {
+    return panel("FreeCurrency",
+                 {Ui::label("Header", "FREE COINS", {0, 270}, {900, 60}, 44),
+                  Ui::label("Offer", "Watch a short video and earn 500 coins", {0, 80}, {1000, 50}, 30),
+                  reporting("WatchVideo", "WATCH", {0, -40}, {300, 80}, "#27AE60", 34), back("WatchVideoBack")});
+}
+
+SceneNode FrameworkMenu::loading() {
+    const std::string path = "Canvas/Loading";
+    YAML::Node load = SceneNode::component("Loading");
+    load["progressBallImage"] = path + "/Ball/Fill#Image";
+    load["loadinTextCount"] = path + "/Percent#Text";
+    load["loadingHeader"] = path + "/Header#Text";
+    return panel("Loading",
+                 {Ui::label("Header", "Loading", {0, 80}, {600, 60}, 44), Ui::bar("Ball", 0, {}, {700, 30}, "#FFD633"),
+                  Ui::label("Percent", "1%", {0, -60}, {300, 50}, 32)},
+                 {load}, "#0A1420");
+}
+
+SceneNode FrameworkMenu::totalCurrency() {
+    YAML::Node currency = SceneNode::component("TotalCurrency");
+    currency["TotalCurrencytext"] = "Canvas/TotalCurrency/Count#Text";
+    return Ui::ui(
+        "TotalCurrency", {-140, -40}, {240, 56},
+        {Ui::image("#00000080", false), currency, Ui::slide("Canvas/TotalCurrency", 2, 0.3f, Ease::EaseOutQuad)},
+        {Ui::label("Icon", "COINS", {-60, 0}, {100, 40}, 22, "#FFD633"),
+         Ui::label("Count", "0", {50, 0}, {120, 40}, 26)},
+        true, {1, 1});
+}
+
+YAML::Node FrameworkMenu::build() {
+    MenuUi::Children screens{mainMenu(), playerSelection(), worldMenu()};
+    for (const World& w : worlds) screens.push_back(levelMenu(w));
+    for (const SceneNode& s : {videoUnlock(), controllerSelection(), store(), credits(), exitMenu(), freeCoins()})
+        screens.push_back(s);
+    for (const SceneNode& p : playerPopUps()) screens.push_back(p);
+    for (const SceneNode& s : {storePopUp(), totalCurrency(), loading()}) screens.push_back(s);
+    YAML::Node objects(YAML::NodeType::Sequence);
+    objects.push_back(Ui::camera({0.0f, 0.3f, -3.0f}, {3.0f, 0.0f, 0.0f}, {0.16f, 0.22f, 0.34f, 1.0f}).node());
+    objects.push_back(sounds().node());
+    objects.push_back(tweenHolder().node());
+    objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
+    objects.push_back(stage().node());
+    objects.push_back(characters().node());
+    objects.push_back(Ui::canvas("Canvas", screens).node());
+    YAML::Node scene;
+    scene["objects"] = objects;
+    return scene;
+}
