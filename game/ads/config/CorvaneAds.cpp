@@ -4,6 +4,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/DocumentKind.h"
@@ -213,9 +214,22 @@ std::string CorvaneAds::decryptID(const std::string& value) {
     return Utf8::encode(id);
 }
 
+std::optional<std::string> CorvaneAds::GetProductName(const std::string& address) {
+    if (address.find('/') == std::string::npos || address.find('.') == std::string::npos) return std::nullopt;
+    const std::string file = address.substr(address.rfind('/') + 1);
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string::npos) return std::nullopt;
+    return file.substr(0, dot);
+}
+
 bool CorvaneAds::isapppresent(const std::string& name) {
     if (Application::platform() != RuntimePlatform::Android) return false;
     return PackageManager::getPackageInfo(name, 0).has_value();
+}
+
+std::string CorvaneAds::getaddsurlpackage() {
+    // Nine of the ten entries: the last one is never offered.
+    return arrpackages[Random::range(0, 9)];
 }
 
 void CorvaneAds::InitializeAllAdNetworks() {

@@ -1,5 +1,4 @@
 #pragma once
-#include "game/ads/config/HouseAdLists.h"
 #include "game/ads/config/NativeInsterAdOrder.h"
 #include "game/ads/config/XmlElement.h"
 
@@ -15,7 +14,7 @@ namespace ZemAdSdk {
 
 // The configuration store: every switch, placement order and promotion list the configuration documents
 // carry, the state that loads the documents in turn, and the helpers the promotion code shares.
-class CorvaneAds : public HouseAdLists {
+class CorvaneAds {
 public:
     static inline std::string ZEM_SDK_Version = "Version 3.4 Updated on 30/9/2015";
     static inline std::string dataObj;
@@ -39,10 +38,14 @@ public:
                        AD_NativePopupFlag = false, AD_WellcomeRewardFlag = false, AD_DisableStartApp = false,
                        NativeLocalFlag = false;
 
+    // Promotion addresses: unfiltered elsewhere than on Android; filtered icons, GIFs and full-screen pictures.
+    static inline std::array<std::string, 10> arrpackages;
+    static inline std::vector<std::string> arlist, arlistgif, arlistfullinster;
     static inline std::vector<std::string> NativeGameNamePopupList, NativeGameLinkPopupList,
         LocalNativeGameNamePopupList, LocalNativeGameLinkPopupList;
 
     static inline bool HaltEverything = false;
+    static inline bool isBackFilledEnabled = false;
     static inline NativeInsterAdOrder ni;
     static inline bool OverrideFlag = false;
     static inline std::string CrossPromoPackages;
@@ -69,7 +72,9 @@ public:
     static void setdata_orderstring(int mp_id, const std::string& text);
 
     static std::string decryptID(const std::string& value);
+    static std::optional<std::string> GetProductName(const std::string& address);
     static bool isapppresent(const std::string& name);
+    static std::string getaddsurlpackage();
     static void InitializeAllAdNetworks();
     static std::string getUniqueID();
 };
