@@ -21,6 +21,12 @@ std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(const std::string
     return scenes().unloadSceneAsync(name);
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(int buildIndex) {
+    const auto& entries = scenes().profile().scenes;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(entries.size())) return nullptr;
+    return scenes().unloadSceneAsync(entries[static_cast<std::size_t>(buildIndex)].name);
+}
+
 Scene& SceneManager::getActiveScene() { return scenes().activeScene(); }
 bool SceneManager::setActiveScene(Scene& scene) { return scenes().setActiveScene(scene); }
 Scene* SceneManager::getSceneByName(const std::string& name) { return scenes().sceneByName(name); }

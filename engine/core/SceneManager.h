@@ -10,6 +10,8 @@ public:
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> unloadSceneAsync(const std::string& name);
+    // The loaded scene of that build index; none when the index is not in the profile.
+    static std::shared_ptr<AsyncOperation> unloadSceneAsync(int buildIndex);
     static Scene& getActiveScene();
     static bool setActiveScene(Scene& scene);
     static Scene* getSceneByName(const std::string& name);
