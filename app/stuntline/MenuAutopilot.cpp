@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* menuScene = "MainMenu";
+constexpr const char* consentScene = "Consent";
 constexpr int gridSize = 10;
 
 bool showing(const std::string& name) {
@@ -60,14 +61,20 @@ std::vector<MenuAutopilot::Step> MenuAutopilot::frameworkPlan() const {
             {Kind::Tap, "TouchMode"}};
 }
 
+// The consent screen of a fresh install is accepted as a player does: tick the box, then accept.
+std::vector<MenuAutopilot::Step> MenuAutopilot::consentPlan() const {
+    return {{Kind::Tap, "TickBox"}, {Kind::Tap, "AcceptButton"}};
+}
+
 void MenuAutopilot::beforeUpdate() {
     if (gaveUp_) return;
-    if (SceneManager::getActiveScene().name() != menuScene) {
+    const std::string scene = SceneManager::getActiveScene().name();
+    if (scene != menuScene && scene != consentScene) {
         inMenu_ = false;
         return;
     }
     const double now = Time::unscaledTime();
-    if (!inMenu_) enterMenu(now);
+    if (!inMenu_) enterMenu(scene, now);
     if (next_ >= plan_.size() || now < dueAt_) return;
     const Step& step = plan_[next_];
     if (perform(step)) {
@@ -79,9 +86,12 @@ void MenuAutopilot::beforeUpdate() {
 }
 
 // Every visit plans afresh: the menu's start resets its selection.
-void MenuAutopilot::enterMenu(double now) {
+void MenuAutopilot::enterMenu(const std::string& scene, double now) {
     inMenu_ = true;
-    plan_ = choice_.framework ? frameworkPlan() : panelPlan();
+    if (scene == consentScene)
+        plan_ = consentPlan();
+    else
+        plan_ = choice_.framework ? frameworkPlan() : panelPlan();
     next_ = 0;
     dueAt_ = now + settings_.settleSeconds;
 }

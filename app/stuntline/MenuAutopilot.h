@@ -7,7 +7,7 @@
 class Runtime;
 struct RunOptions;
 
-// Picks a ride in either "MainMenu" as a player would: taps the menu's buttons by name, one at a time,
+// Accepts the consent screen, then picks a ride in either "MainMenu" as a player would: taps the menu's buttons by name, one at a time,
 // each once it shows and the panels before it have settled. In the panel menu it takes the mode, level,
 // bike and rider asked for on the command line (opening a locked level with its skip markers first); in
 // the framework menus it takes the first character, the Airport world and its first level, touch steering.
@@ -47,7 +47,8 @@ private:
 
     std::vector<Step> panelPlan() const;
     std::vector<Step> frameworkPlan() const;
-    void enterMenu(double now);
+    std::vector<Step> consentPlan() const;
+    void enterMenu(const std::string& scene, double now);
     bool perform(const Step& step);
     bool openPanelLevel();
     void tapped(const std::string& button);

@@ -1,5 +1,6 @@
-// stuntline-config-assets: encrypts the shipped configuration document and the loading texts into the
-// streaming assets, and optionally the account and online documents a local "stuntline-config serve" offers.
+// stuntline-config-assets: encrypts the shipped configuration document, the loading texts and the privacy text
+// into the streaming assets, and optionally the account and online documents a local "stuntline-config serve"
+// offers.
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/StringCipher.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         // Android reads the loading texts under the game id; other platforms without it.
         {"LoadingWords.txt", streamingAssets + "/" + gameId + "LoadText.txt"},
         {"LoadingWords.txt", streamingAssets + "/LoadText.txt"},
+        {"PrivacyText.txt", streamingAssets + "/" + gameId + "UserContent.txt"},
     };
     if (!served.empty()) {
         outputs.push_back({"AccountDocument.xml", served + "/account.xml"});
