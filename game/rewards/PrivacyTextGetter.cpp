@@ -43,7 +43,7 @@ void PrivacyTextGetter::onloadprivacycontent() {
 }
 
 Routine PrivacyTextGetter::readOnAndroid() {
-    auto request = WebRequest::get(filePath);
+    auto request = WebRequest::getShippedFile(filePath);
     co_await request;
     if (!request->error().empty()) {
         Debug::log("filenotfound");

@@ -21,7 +21,7 @@ std::string StreamingPicture::path(const std::string& fileName) {
 
 Routine StreamingPicture::load(std::string path, Ref<GameObject> target, std::function<void()> loaded) {
     auto texture = Texture2D::create(textureSize, textureSize);
-    auto request = WebRequest::get(path);
+    auto request = WebRequest::getShippedFile(path);
     co_await request;
     if (!request->error().empty()) {
         Debug::log("filenotfound" + request->error());
