@@ -11,14 +11,18 @@ namespace {
 constexpr int boxColumns = 20;
 constexpr int boxRows = 15;
 
-// A 1280 × 720 offscreen world with a camera looking at `rows` × `columns` lit boxes; null when no
-// offscreen GL context can be made here.
+// A 1280 × 720 offscreen world.
+TestRuntime::Options offscreen() {
+    TestRuntime::Options options;
+    options.render.backend = RenderBackend::Offscreen;
+    options.render.width = 1280;
+    options.render.height = 720;
+    return options;
+}
+
+// A camera looking at `rows` × `columns` lit boxes; null when no offscreen GL context can be made here.
 RenderSystem* offscreenWorld(TestRuntime& rt, int columns, int rows) {
-    RenderSystem::Settings settings;
-    settings.backend = RenderBackend::Offscreen;
-    settings.width = 1280;
-    settings.height = 720;
-    RenderSystem& render = rt.runtime().addModule(std::make_unique<RenderSystem>(settings));
+    RenderSystem& render = rt.runtime().module<RenderSystem>();
     if (!render.hasContext()) return nullptr;
     GameObject* eye = rt.make("Main Camera");
     eye->setTag("MainCamera");
@@ -39,7 +43,7 @@ RenderSystem* offscreenWorld(TestRuntime& rt, int columns, int rows) {
 }
 
 void drawFrames(benchmark::State& state, int columns, int rows) {
-    TestRuntime rt;
+    TestRuntime rt(offscreen());
     RenderSystem* render = offscreenWorld(rt, columns, rows);
     if (!render) {
         state.SkipWithError("no offscreen OpenGL context on this machine");

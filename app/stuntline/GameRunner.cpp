@@ -10,6 +10,7 @@
 #include "app/stuntline/RunReport.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/BuildProfileReader.h"
+#include "engine/assets/PrefabLibrary.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -18,6 +19,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/WebRequests.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 
@@ -154,7 +157,7 @@ void GameRunner::installModules() {
         menuAutopilot_ = &MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
     }
     runtime_->addModule(std::make_unique<BackKey>());
-    runtime_->module<EventSystem>();
+    runtime_->addModule(std::make_unique<EventSystem>());
     AudioSystem::Settings audio;
     audio.device = windowed_;
     runtime_->addModule(std::make_unique<AudioSystem>(audio));
@@ -170,6 +173,9 @@ void GameRunner::installModules() {
         render.screenshotEverySeconds =
             options_.screenshotEvery > 0.0 ? options_.screenshotEvery : defaultScreenshotEvery;
     runtime_->addModule(std::make_unique<RenderSystem>(render));
+    runtime_->addModule(std::make_unique<PhysicsWorld>());
+    runtime_->addModule(std::make_unique<WebRequests>());
+    runtime_->addModule(std::make_unique<PrefabLibrary>());
 }
 
 bool GameRunner::useProfile(std::string& error) {

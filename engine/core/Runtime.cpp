@@ -11,6 +11,9 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <unordered_set>
 
 namespace {
@@ -19,6 +22,13 @@ Runtime* currentRuntime = nullptr;
 constexpr double fixedStep = 0.02;
 // Float sums of 1/60 land a hair under a multiple of 0.02; count those as reached.
 constexpr double stepTolerance = 1e-9;
+
+std::string readableTypeName(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     &std::free);
+    return status == 0 && name ? name.get() : mangled;
+}
 
 void collectHierarchy(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -86,7 +96,16 @@ void Runtime::advanceTime() {
 }
 
 void Runtime::moduleAlreadyInstalled(const char* type) {
-    Debug::logError(std::string("An engine module of type ") + type + " is already running; install modules first");
+    Debug::logError("An engine module of type " + readableTypeName(type) +
+                    " is already running; install modules first");
+}
+
+void Runtime::moduleMissing(const char* type) {
+    const std::string message =
+        "No engine module of type " + readableTypeName(type) + " is installed; install it where the runtime is set up";
+    Debug::logError(message);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::abort();
 }
 
 void Runtime::levelLoaded() { Time::state().levelLoadTime = Time::state().time; }

@@ -61,11 +61,12 @@ public:
         const auto it = modulesByType_.find(typeid(M));
         return it == modulesByType_.end() ? nullptr : static_cast<M*>(it->second);
     }
-    // The module of type M, made with its default settings on first use.
+    // The installed module of type M. Modules are installed where the runtime is set up; asking for one that
+    // never was is a fault of that set-up: it is logged and the process stops.
     template <class M>
     M& module() {
         if (M* m = findModule<M>()) return *m;
-        return addModule(std::make_unique<M>());
+        moduleMissing(typeid(M).name());
     }
     // Installs a configured module; one of that type already running is kept and the new one dropped.
     template <class M>
@@ -91,6 +92,7 @@ public:
 
 private:
     static void moduleAlreadyInstalled(const char* type);
+    [[noreturn]] static void moduleMissing(const char* type);
     void advanceTime();
     void runStarts();
     void runFixedSteps();

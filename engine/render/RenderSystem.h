@@ -16,8 +16,8 @@ enum class RenderBackend {
 
 // The rendering backend. In its render phase it draws every alive camera's view of the world, then the
 // screen overlays (canvases) in order; it finds them among the runtime's objects each frame. The frame has
-// the Screen's size; a size given here becomes the Screen's size. Install one with addModule when the
-// runtime starts; a runtime that never configured one gets the `None` backend on first use.
+// the Screen's size; a size given here becomes the Screen's size. Install one with addModule where the
+// runtime is set up (the `None` backend when nothing is to be drawn).
 class RenderSystem final : public EngineModule {
 public:
     struct Settings {

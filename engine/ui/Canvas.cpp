@@ -7,7 +7,6 @@
 #include "engine/render/UiPainter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
@@ -43,11 +42,7 @@ void Canvas::reflect(Reflect<Canvas>& r) { r.field("sortingOrder", &Canvas::sort
 
 STUNTLINE_COMPONENT(Canvas);
 
-void Canvas::engineEnable() {
-    // Taps reach the controls of any canvas without a scene having to ask for the event system.
-    Runtime::current().module<EventSystem>();
-    stretchOverScreen();
-}
+void Canvas::engineEnable() { stretchOverScreen(); }
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())

@@ -1,11 +1,14 @@
 #include "tests/support/TestRuntime.h"
 
 #include "engine/assets/BuildProfileReader.h"
+#include "engine/assets/PrefabLibrary.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
+#include "engine/net/WebRequests.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/EventSystem.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +40,18 @@ TestRuntime::TestRuntime(Options options) : dataDir_(makeTempDir()) {
     Application::configure(settings);
     runtime_ = std::make_unique<Runtime>(std::make_unique<FixedStepClock>(options.frameStep));
     SceneReader::install(runtime_->scenes());
+    installModules(options);
+}
+
+// In the game's order: input samples before the UI hears the frame's taps.
+void TestRuntime::installModules(const Options& options) {
+    runtime_->addModule(std::make_unique<InputSystem>(options.input));
+    runtime_->addModule(std::make_unique<EventSystem>());
+    runtime_->addModule(std::make_unique<AudioSystem>(options.audio));
+    runtime_->addModule(std::make_unique<RenderSystem>(options.render));
+    runtime_->addModule(std::make_unique<PhysicsWorld>());
+    runtime_->addModule(std::make_unique<WebRequests>());
+    runtime_->addModule(std::make_unique<PrefabLibrary>());
 }
 
 TestRuntime::~TestRuntime() {

@@ -1,16 +1,20 @@
 #pragma once
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
+#include "engine/render/RenderSystem.h"
 
 #include <memory>
 #include <string>
 
 // A fresh world for one test: class-level state reset, a temporary data folder, the fixed 1/60 s clock,
-// no window, and the project's scene reader installed.
+// no window, the project's scene reader and every engine module installed (input, UI events, audio, physics,
+// web requests, prefabs, rendering; the first three and the last as the options set them).
 class TestRuntime {
 public:
     struct Options {
@@ -18,6 +22,9 @@ public:
         RuntimePlatform platform = RuntimePlatform::Android;
         bool echoLog = false;              // also print log lines (STUNTLINE_TEST_LOG=1 does the same)
         std::string assetsDir = "assets";  // prefabs and profile paths resolve here (from the source root)
+        InputSystem::Settings input{};
+        AudioSystem::Settings audio{};
+        RenderSystem::Settings render{};  // no drawing unless a backend is asked for
     };
 
     TestRuntime();
@@ -57,6 +64,8 @@ public:
     static std::string sourcePath(const std::string& relative);
 
 private:
+    void installModules(const Options& options);
+
     std::string dataDir_;
     LogCapture log_;
     std::unique_ptr<Runtime> runtime_;

@@ -18,7 +18,6 @@ class MenuAutopilotTest : public ::testing::Test {
 protected:
     MenuAutopilot& start(const std::string& flow, MenuAutopilot::Choice choice) {
         EXPECT_TRUE(rt.useProfile("assets/profiles/" + flow + ".yaml"));
-        rt.runtime().module<InputSystem>();
         MenuAutopilot& pilot = MenuAutopilot::install(rt.runtime(), choice);
         EXPECT_TRUE(SceneManager::loadScene("MainMenu"));
         rt.stepFrames(1);

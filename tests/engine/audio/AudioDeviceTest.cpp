@@ -17,8 +17,8 @@ public:
 
 TEST(AudioDevice, NoDeviceFallsBackToSilentWithALogLine) {
     AudioDriver driver("no-such-driver");
-    TestRuntime rt;
-    auto& audio = rt.runtime().addModule(std::make_unique<AudioSystem>(AudioSystem::Settings{.device = true}));
+    TestRuntime rt({.audio = {.device = true}});
+    auto& audio = rt.runtime().module<AudioSystem>();
     EXPECT_FALSE(audio.hasDevice());
     EXPECT_TRUE(rt.log().contains("no sound device"));
     EXPECT_TRUE(rt.log().contains("playing silently"));

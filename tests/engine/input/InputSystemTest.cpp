@@ -176,9 +176,8 @@ TEST_F(InputSystemTest, RealFingersReplaceTheMouseAndMultiTouchCanBeOff) {
 }
 
 TEST(InputSettings, AccelerationStartsFromTheSettingAndFollowsInjection) {
-    TestRuntime rt;
-    auto& input = rt.runtime().addModule(
-        std::make_unique<InputSystem>(InputSystem::Settings{.acceleration = {0.0f, 0.0f, -1.0f}}));
+    TestRuntime rt({.input = {.acceleration = {0.0f, 0.0f, -1.0f}}});
+    auto& input = rt.runtime().module<InputSystem>();
     EXPECT_EQ(Input::acceleration(), Vector3(0.0f, 0.0f, -1.0f));
     input.setAcceleration({0.5f, -1.0f, 0.0f});
     EXPECT_EQ(Input::acceleration(), Vector3(0.0f, 0.0f, -1.0f)) << "applied when the next frame begins";

@@ -12,12 +12,8 @@
 // the tests that need one: check ready() first.
 class OffscreenFrame {
 public:
-    explicit OffscreenFrame(int width = 160, int height = 120, RenderSystem::Settings settings = {}) {
-        settings.backend = RenderBackend::Offscreen;
-        settings.width = width;
-        settings.height = height;
-        render = &rt.runtime().addModule(std::make_unique<RenderSystem>(settings));
-    }
+    explicit OffscreenFrame(int width = 160, int height = 120, RenderSystem::Settings settings = {})
+        : rt(drawingOptions(width, height, std::move(settings))), render(&rt.runtime().module<RenderSystem>()) {}
 
     bool ready() const { return render->hasContext(); }
     static constexpr const char* skipReason = "no offscreen OpenGL context can be made on this machine";
@@ -30,6 +26,14 @@ public:
 
     TestRuntime rt;
     RenderSystem* render = nullptr;
+
+private:
+    static TestRuntime::Options drawingOptions(int width, int height, RenderSystem::Settings settings) {
+        settings.backend = RenderBackend::Offscreen;
+        settings.width = width;
+        settings.height = height;
+        return {.render = std::move(settings)};
+    }
 };
 
 inline bool near(const Color& a, const Color& b, float tolerance = 0.06f) {

@@ -284,7 +284,6 @@ TEST_F(MotorcycleRespawn, ATapOnTheScreenAsksForARespawnButATapOnTheControlsDoes
     rect->setSizeDelta({200.0f, 200.0f});
     rect->setAnchoredPosition({100.0f, 100.0f});
     pedal->addComponent<Image>();
-    rt.runtime().module<EventSystem>();
     rt.stepFrames(1);
 
     const GameObject* riding = &bike->gameObject();
@@ -378,7 +377,6 @@ protected:
         area->setSizeDelta({0.0f, 0.0f});
         const char* names[] = {"left", "right", "brake", "throttle"};
         for (int i = 0; i < 4; ++i) picture(buttons, names[i], 100.0f + 150.0f * static_cast<float>(i));
-        rt.runtime().module<EventSystem>();
         Screen::setOrientation(ScreenOrientation::LandscapeLeft);
         bike = rt.make("Motorcycle")->addComponent<Motorcycle_Controller>();
         bike->forMobile = true;
