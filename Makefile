@@ -19,7 +19,7 @@ test: build
 
 bench: bootstrap
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@cmake --build --preset release -j $(JOBS) --target stuntline_bench
 	./build/release/bench/stuntline_bench
 
 asan: bootstrap
