@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -14,7 +16,14 @@ class LoopbackServer {
 public:
     explicit LoopbackServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
                             std::string scheme = "http")
-        : server_(std::move(server)), scheme_(std::move(scheme)) {}
+        : server_(std::move(server)), scheme_(std::move(scheme)) {
+        // The server logs a response once its last byte is written: the signal that it was sent.
+        server_->set_logger([this](const httplib::Request&, const httplib::Response&) {
+            const std::lock_guard lock(sentMutex_);
+            ++sent_;
+            sentChanged_.notify_all();
+        });
+    }
     ~LoopbackServer() {
         stopping_ = true;
         if (!thread_.joinable()) return;
@@ -37,6 +46,12 @@ public:
 
     std::string url(const std::string& path) const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path; }
 
+    // Waits until `count` responses have been sent in all; false when `timeout` passes first.
+    bool waitUntilSent(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+        std::unique_lock lock(sentMutex_);
+        return sentChanged_.wait_for(lock, timeout, [&] { return sent_ >= count; });
+    }
+
     // Holds a handler up for `milliseconds`, cut short when the server stops so no test waits on it.
     void pause(int milliseconds) const {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -50,4 +65,7 @@ private:
     int port_ = 0;
     std::thread thread_;
     std::atomic<bool> stopping_ = false;
+    std::mutex sentMutex_;
+    std::condition_variable sentChanged_;
+    int sent_ = 0;
 };

@@ -1,11 +1,12 @@
 #include "game/ads/config/NetworkHandler.h"
 
 #include "engine/core/Object.h"
+#include "engine/net/WebRequests.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/UtilsZemSdk.h"
-#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/ads/config/ConfigDocument.h"
@@ -132,8 +133,9 @@ TEST_F(NetworkHandlerTest, ADelegateDestroyedBeforeTheAnswerHearsNothing) {
     rt.stepFrames(1);
     Object::destroy(&delegate->gameObject());
     rt.stepFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    rt.stepSeconds(0.2);
+    ASSERT_TRUE(server.waitUntilSent(1));
+    ASSERT_TRUE(stepUntil([&] { return rt.runtime().module<WebRequests>().runningCount() == 0; }));
+    rt.stepFrames(3);
     EXPECT_FALSE(delivered());
 }
 
