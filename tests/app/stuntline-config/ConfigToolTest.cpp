@@ -78,6 +78,17 @@ protected:
 
     ToolRun run(const std::vector<std::string>& args) const { return finish(start(args)); }
 
+    // The port a started "serve" listens on, once its banner line is out; 0 when none came.
+    int servedPort() const {
+        std::string banner;
+        for (int i = 0; i < 500 && banner.find('\n') == std::string::npos; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            banner = readAll(path("stdout"));
+        }
+        const auto at = banner.find("http://127.0.0.1:");
+        return at == std::string::npos ? 0 : std::stoi(banner.substr(at + 17));
+    }
+
     json apply(const std::vector<std::string>& args) const {
         const ToolRun r = run(args);
         EXPECT_EQ(r.code, 0) << r.err;
@@ -106,6 +117,49 @@ TEST_F(ConfigToolTest, EncryptAndDecryptRoundTripUnderEitherPassPhrase) {
     EXPECT_EQ(wrong.out, "");
     EXPECT_EQ(wrong.err.rfind("stuntline-config: cannot decrypt: ", 0), 0u) << wrong.err;
     EXPECT_EQ(wrong.err.find(AGameUtils::Cipher_Passwords), std::string::npos);
+}
+
+// Whichever phrase a command runs under, and whether the document opens under it, neither phrase reaches the
+// tool's output: decrypt, apply (whose report carries the log and the whole store) and serve.
+TEST_F(ConfigToolTest, NoCommandPrintsAPassPhrase) {
+    const std::string builtIn = AGameUtils::Cipher_Passwords;
+    const std::string own = "Operator-Key-016";
+    const std::string ownFile = file("phrase.txt", own + "\n");
+    const std::string plain = ConfigDocument::complete().xml();
+    const std::string underBuiltIn = file("builtin.txt", StringCipher::Encrypt(plain, builtIn));
+    const std::string underOwn = file("own.txt", StringCipher::Encrypt(plain, own));
+    fs::create_directories(path("site"));
+    fs::copy_file(underBuiltIn, path("site") + "/online.xml");
+
+    std::vector<ToolRun> runs;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"decrypt", underBuiltIn},
+             {"decrypt", underOwn},
+             {"decrypt", "--passphrase-file", ownFile, underBuiltIn},
+             {"decrypt", "--passphrase-file", ownFile, underOwn},
+             {"apply", underBuiltIn, underOwn},
+             {"apply", "--passphrase-file", ownFile, underOwn, underBuiltIn},
+         })
+        runs.push_back(run(args));
+    EXPECT_EQ(runs[0].out, plain) << "the right phrase opens the document";
+    EXPECT_EQ(runs[1].code, 1) << "the wrong one does not";
+
+    const pid_t pid = start({"serve", path("site"), "--port", "0"});
+    const int port = servedPort();
+    if (port != 0) {
+        httplib::Client client("127.0.0.1", port);
+        EXPECT_TRUE(client.Get("/online.xml"));
+        EXPECT_TRUE(client.Get("/absent.xml"));
+    }
+    kill(pid, SIGTERM);
+    runs.push_back(finish(pid));
+    EXPECT_NE(runs.back().out.find("GET /online.xml 200"), std::string::npos) << runs.back().out;
+
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (const std::string& phrase : {builtIn, own}) {
+            EXPECT_EQ(runs[i].out.find(phrase), std::string::npos) << "run " << i << " printed " << phrase;
+            EXPECT_EQ(runs[i].err.find(phrase), std::string::npos) << "run " << i << " told " << phrase;
+        }
 }
 
 TEST_F(ConfigToolTest, ExitCodesTellUsageFromFailure) {
@@ -218,14 +272,8 @@ TEST_F(ConfigToolTest, ServeOffersAFolderOnLoopbackUntilStopped) {
     const std::string body = StringCipher::Encrypt(ConfigDocument::complete().xml(), AGameUtils::Cipher_Passwords);
     std::ofstream(path("site") + "/online.xml") << body;
     const pid_t pid = start({"serve", path("site"), "--port", "0"});
-    std::string banner;
-    for (int i = 0; i < 500 && banner.find('\n') == std::string::npos; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        banner = readAll(path("stdout"));
-    }
-    const auto at = banner.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << banner;
-    const int port = std::stoi(banner.substr(at + 17));
+    const int port = servedPort();
+    ASSERT_NE(port, 0);
     httplib::Client client("127.0.0.1", port);
     const auto found = client.Get("/online.xml");
     const auto missing = client.Get("/absent.xml");
@@ -244,14 +292,9 @@ TEST_F(ConfigToolTest, ServeAnswersTheTimeFromItsClockFileAsTheFileMoves) {
     fs::create_directories(path("site"));
     const std::string clock = file("clock.txt", "2026-12-25/10:00:00\n");
     const pid_t pid = start({"serve", path("site"), "--port", "0", "--clock", clock});
-    std::string banner;
-    for (int i = 0; i < 500 && banner.find('\n') == std::string::npos; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        banner = readAll(path("stdout"));
-    }
-    const auto at = banner.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << banner;
-    httplib::Client client("127.0.0.1", std::stoi(banner.substr(at + 17)));
+    const int port = servedPort();
+    ASSERT_NE(port, 0);
+    httplib::Client client("127.0.0.1", port);
     const auto first = client.Get("/time");
     file("clock.txt", "2026-12-26/00:00:05\n");
     const auto moved = client.Get("/time");

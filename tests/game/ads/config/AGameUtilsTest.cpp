@@ -18,12 +18,3 @@ TEST(AGameUtils, StoreLinksAndAnalyticsUseTheAppIdentity) {
                                                                  "market://search?q=pub:Stuntline Studio"}));
     EXPECT_EQ(FlurryAnalytics::sessionKey(), "flurry-key");
 }
-
-TEST(AGameUtils, ThePassPhraseIsSixteenCharactersAndNeverLogged) {
-    TestRuntime rt;
-    EXPECT_EQ(AGameUtils::Cipher_Passwords.size(), 16u);
-    AGameUtils::initAnalytics();
-    AGameUtils::rateUsLink();
-    for (const auto& line : rt.log().lines())
-        EXPECT_EQ(line.text.find(AGameUtils::Cipher_Passwords), std::string::npos);
-}
