@@ -1,52 +1,32 @@
 #pragma once
 #include "engine/core/EnumNames.h"
 
-// The easing curves a tween can use, in the order their values are stored in scenes.
+// Every easing curve a tween can use, once, in the order their values are stored in scenes. The enumeration,
+// the names scene files use, the equations and their count are all made from this list.
+// clang-format off
+#define STUNTLINE_EASES(X) \
+    X(Linear) \
+    X(EaseInQuad) X(EaseOutQuad) X(EaseInOutQuad) X(EaseOutInQuad) \
+    X(EaseInCubic) X(EaseOutCubic) X(EaseInOutCubic) X(EaseOutInCubic) \
+    X(EaseInQuart) X(EaseOutQuart) X(EaseInOutQuart) X(EaseOutInQuart) \
+    X(EaseInQuint) X(EaseOutQuint) X(EaseInOutQuint) X(EaseOutInQuint) \
+    X(EaseInSine) X(EaseOutSine) X(EaseInOutSine) X(EaseOutInSine) \
+    X(EaseInExpo) X(EaseOutExpo) X(EaseInOutExpo) X(EaseOutInExpo) \
+    X(EaseInCirc) X(EaseOutCirc) X(EaseInOutCirc) X(EaseOutInCirc) \
+    X(EaseInElastic) X(EaseOutElastic) X(EaseInOutElastic) X(EaseOutInElastic) \
+    X(EaseInBack) X(EaseOutBack) X(EaseInOutBack) X(EaseOutInBack) \
+    X(EaseInBounce) X(EaseOutBounce) X(EaseInOutBounce) X(EaseOutInBounce)
+// clang-format on
+
 enum class Ease {
-    Linear = 0,
-    EaseInQuad,
-    EaseOutQuad,
-    EaseInOutQuad,
-    EaseOutInQuad,
-    EaseInCubic,
-    EaseOutCubic,
-    EaseInOutCubic,
-    EaseOutInCubic,
-    EaseInQuart,
-    EaseOutQuart,
-    EaseInOutQuart,
-    EaseOutInQuart,
-    EaseInQuint,
-    EaseOutQuint,
-    EaseInOutQuint,
-    EaseOutInQuint,
-    EaseInSine,
-    EaseOutSine,
-    EaseInOutSine,
-    EaseOutInSine,
-    EaseInExpo,
-    EaseOutExpo,
-    EaseInOutExpo,
-    EaseOutInExpo,
-    EaseInCirc,
-    EaseOutCirc,
-    EaseInOutCirc,
-    EaseOutInCirc,
-    EaseInElastic,
-    EaseOutElastic,
-    EaseInOutElastic,
-    EaseOutInElastic,
-    EaseInBack,
-    EaseOutBack,
-    EaseInOutBack,
-    EaseOutInBack,
-    EaseInBounce,
-    EaseOutBounce,
-    EaseInOutBounce,
-    EaseOutInBounce,
+#define STUNTLINE_EASE_VALUE(curve) curve,
+    STUNTLINE_EASES(STUNTLINE_EASE_VALUE)
+#undef STUNTLINE_EASE_VALUE
 };
 
-inline constexpr int EaseCount = 41;
+#define STUNTLINE_EASE_ONE(curve) +1
+inline constexpr int EaseCount = 0 STUNTLINE_EASES(STUNTLINE_EASE_ONE);
+#undef STUNTLINE_EASE_ONE
 
 template <>
 struct EnumNames<Ease> {

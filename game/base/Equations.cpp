@@ -181,13 +181,9 @@ float Equations::EaseOutInBounce(float t, float b, float c, float d) {
 
 Equations::Function Equations::of(Ease ease) {
     static const std::array<Function, EaseCount> table{
-        Linear,         EaseInQuad,       EaseOutQuad,      EaseInOutQuad,   EaseOutInQuad,   EaseInCubic,
-        EaseOutCubic,   EaseInOutCubic,   EaseOutInCubic,   EaseInQuart,     EaseOutQuart,    EaseInOutQuart,
-        EaseOutInQuart, EaseInQuint,      EaseOutQuint,     EaseInOutQuint,  EaseOutInQuint,  EaseInSine,
-        EaseOutSine,    EaseInOutSine,    EaseOutInSine,    EaseInExpo,      EaseOutExpo,     EaseInOutExpo,
-        EaseOutInExpo,  EaseInCirc,       EaseOutCirc,      EaseInOutCirc,   EaseOutInCirc,   EaseInElastic,
-        EaseOutElastic, EaseInOutElastic, EaseOutInElastic, EaseInBack,      EaseOutBack,     EaseInOutBack,
-        EaseOutInBack,  EaseInBounce,     EaseOutBounce,    EaseInOutBounce, EaseOutInBounce,
+#define STUNTLINE_EASE_FUNCTION(curve) &Equations::curve,
+        STUNTLINE_EASES(STUNTLINE_EASE_FUNCTION)
+#undef STUNTLINE_EASE_FUNCTION
     };
     const auto index = static_cast<size_t>(ease);
     return index < table.size() ? table[index] : Linear;
