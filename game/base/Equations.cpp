@@ -39,33 +39,21 @@ float elasticOut(float t, float b, float c, float d, float period) {
 
 float Equations::Linear(float t, float b, float c, float d) { return c * t / d + b; }
 
-float Equations::EaseInQuad(float t, float b, float c, float d) { return c * powerIn(t / d, 2) + b; }
-float Equations::EaseOutQuad(float t, float b, float c, float d) { return c * powerOut(t / d, 2) + b; }
-float Equations::EaseInOutQuad(float t, float b, float c, float d) { return c * powerInOut(t / d, 2) + b; }
-float Equations::EaseOutInQuad(float t, float b, float c, float d) {
-    return outIn(EaseOutQuad, EaseInQuad, t, b, c, d);
-}
-
-float Equations::EaseInCubic(float t, float b, float c, float d) { return c * powerIn(t / d, 3) + b; }
-float Equations::EaseOutCubic(float t, float b, float c, float d) { return c * powerOut(t / d, 3) + b; }
-float Equations::EaseInOutCubic(float t, float b, float c, float d) { return c * powerInOut(t / d, 3) + b; }
-float Equations::EaseOutInCubic(float t, float b, float c, float d) {
-    return outIn(EaseOutCubic, EaseInCubic, t, b, c, d);
-}
-
-float Equations::EaseInQuart(float t, float b, float c, float d) { return c * powerIn(t / d, 4) + b; }
-float Equations::EaseOutQuart(float t, float b, float c, float d) { return c * powerOut(t / d, 4) + b; }
-float Equations::EaseInOutQuart(float t, float b, float c, float d) { return c * powerInOut(t / d, 4) + b; }
-float Equations::EaseOutInQuart(float t, float b, float c, float d) {
-    return outIn(EaseOutQuart, EaseInQuart, t, b, c, d);
-}
-
-float Equations::EaseInQuint(float t, float b, float c, float d) { return c * powerIn(t / d, 5) + b; }
-float Equations::EaseOutQuint(float t, float b, float c, float d) { return c * powerOut(t / d, 5) + b; }
-float Equations::EaseInOutQuint(float t, float b, float c, float d) { return c * powerInOut(t / d, 5) + b; }
-float Equations::EaseOutInQuint(float t, float b, float c, float d) {
-    return outIn(EaseOutQuint, EaseInQuint, t, b, c, d);
-}
+// The four power curves of one degree.
+#define STUNTLINE_POWER_CURVES(family, degree)                                                                       \
+    float Equations::EaseIn##family(float t, float b, float c, float d) { return c * powerIn(t / d, degree) + b; }   \
+    float Equations::EaseOut##family(float t, float b, float c, float d) { return c * powerOut(t / d, degree) + b; } \
+    float Equations::EaseInOut##family(float t, float b, float c, float d) {                                         \
+        return c * powerInOut(t / d, degree) + b;                                                                    \
+    }                                                                                                                \
+    float Equations::EaseOutIn##family(float t, float b, float c, float d) {                                         \
+        return outIn(EaseOut##family, EaseIn##family, t, b, c, d);                                                   \
+    }
+STUNTLINE_POWER_CURVES(Quad, 2)
+STUNTLINE_POWER_CURVES(Cubic, 3)
+STUNTLINE_POWER_CURVES(Quart, 4)
+STUNTLINE_POWER_CURVES(Quint, 5)
+#undef STUNTLINE_POWER_CURVES
 
 float Equations::EaseInSine(float t, float b, float c, float d) { return -c * std::cos(t / d * (pi / 2)) + c + b; }
 float Equations::EaseOutSine(float t, float b, float c, float d) { return c * std::sin(t / d * (pi / 2)) + b; }
