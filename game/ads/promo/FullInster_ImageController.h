@@ -1,9 +1,38 @@
 #pragma once
 #include "engine/core/MonoBehaviour.h"
+#include "engine/render/Sprite.h"
 
-// The full-screen house-ad scene's picture. So far only the flag the start-up sets exists.
+#include <memory>
+#include <string>
+
+// The full-screen house-ad scene's picture: one promoted app's picture over the current scene, a close button
+// and the picture itself as a link to the app's store page.
 class FullInster_ImageController : public MonoBehaviour {
 public:
+    static constexpr int houseAdSceneIndex = 3;
+    // A home ad on the splash shows at this scale.
+    static constexpr float loadingSceneScale = 0.8f;
+
     // The next showing is a home ad on the splash.
     static inline bool isLoadingScene = false;
+    // A picture is on screen.
+    static inline bool HomeadIsShowing = false;
+
+    std::string url;
+    std::string temp_addpackage;
+    std::string fullinster_key = "%fullinster";
+    std::shared_ptr<Sprite> tempaddsprite;
+
+    static void reflect(Reflect<FullInster_ImageController>& r);
+
+    void on_CloseButton();
+    void on_ClickAdButton();
+
+protected:
+    void Start() override;
+
+private:
+    Routine Get_FullScreenInstertitial();
+    void display(std::shared_ptr<Texture2D> texture);
+    void showWaitingNativeAd();
 };

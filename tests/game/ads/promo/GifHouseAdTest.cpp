@@ -60,10 +60,10 @@ protected:
             res.set_content(std::string(bytes.begin(), bytes.end()), "image/gif");
         });
         server.start();
-        CorvaneAds::isBackFilledEnabled = true;
     }
 
     MyGifHandler* handler(TestRuntime& rt, const std::vector<std::string>& addresses) {
+        CorvaneAds::isBackFilledEnabled = true;  // the runtime starts from the defaults
         CorvaneAds::arlistgif = addresses;
         return rt.make("GifHandler")->addComponent<MyGifHandler>();
     }
