@@ -2,7 +2,7 @@
 
 #include "tools/levels/BikePrefab.h"
 
-YAML::Node LevelScene::build(const LevelPlans::Level& level) {
+YAML::Node LevelScene::build(const WorldLevelPlans::Level& level) {
     YAML::Node scene;
     scene["objects"].push_back(camera(level).node());
     SceneNode input("InputController");
@@ -16,7 +16,7 @@ YAML::Node LevelScene::build(const LevelPlans::Level& level) {
     return scene;
 }
 
-SceneNode LevelScene::camera(const LevelPlans::Level& level) {
+SceneNode LevelScene::camera(const WorldLevelPlans::Level& level) {
     SceneNode camera("Main Camera");
     YAML::Node lens = SceneNode::component("Camera");
     lens["fieldOfView"] = "55";

@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/levels/LevelPlans.h"
+#include "tools/levels/WorldLevelPlans.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -7,9 +7,9 @@
 // everything else when it wakes, the ride controller.
 class LevelScene {
 public:
-    static YAML::Node build(const LevelPlans::Level& level);
+    static YAML::Node build(const WorldLevelPlans::Level& level);
 
 private:
-    static SceneNode camera(const LevelPlans::Level& level);
+    static SceneNode camera(const WorldLevelPlans::Level& level);
     static SceneNode controller();
 };

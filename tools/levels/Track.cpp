@@ -1,7 +1,6 @@
 #include "tools/levels/Track.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -16,34 +15,24 @@ constexpr float startBack = 14.0f;  // ground behind the start, then a drop
 
 }  // namespace
 
-Track::Track(Palette palette) : palette_(palette) {
-    x_ = -startBack;
+Track::Track(Palette palette) : palette_(palette), profile_(-startBack, 0.0f, false) {
     fallZone(-startBack - 30.0f, -startBack, -fallZoneDepth);
 }
 
-void Track::flat(float length) { piece(x_ + length, y_); }
-void Track::slope(float length, float rise) { piece(x_ + length, y_ + rise); }
-
-void Track::piece(float x1, float y1) {
-    pieces_.push_back({x_, y_, x1, y1});
-    x_ = x1;
-    y_ = y1;
-    lowest_ = std::min(lowest_, y_);
-}
+void Track::flat(float length) { profile_.lineTo(x() + length, y()); }
+void Track::slope(float length, float rise) { profile_.lineTo(x() + length, y() + rise); }
 
 void Track::gap(float width, float drop) {
-    const float landing = y_ - drop;
-    fallZone(x_, x_ + width, std::min(y_, landing) - fallZoneDepth);
-    x_ += width;
-    y_ = landing;
-    lowest_ = std::min(lowest_, y_);
+    const float landing = y() - drop;
+    fallZone(x(), x() + width, std::min(y(), landing) - fallZoneDepth);
+    profile_.jumpTo(x() + width, landing);
 }
 
 void Track::water(float width, float drop) {
-    const float landing = y_ - drop;
-    const float surface = std::min(y_, landing) - waterDepth;
+    const float landing = y() - drop;
+    const float surface = std::min(y(), landing) - waterDepth;
     SceneNode pool("Water_" + std::to_string(fallZones_ + 1));
-    pool.at(x_ + width * 0.5f, surface - 2.0f, 0.0f)
+    pool.at(x() + width * 0.5f, surface - 2.0f, 0.0f)
         .scaled(width + 0.4f, 4.0f, trackWidth * 3.0f)
         .looks("Cube", {palette_.water[0], palette_.water[1], palette_.water[2]});
     hazards_.push_back(pool);
@@ -59,11 +48,11 @@ void Track::fallZone(float x0, float x1, float top) {
     hazards_.push_back(zone);
 }
 
-void Track::obstacle(float ahead, float width, float height) { pending_.push_back({x_ + ahead, width, height}); }
+void Track::obstacle(float ahead, float width, float height) { pending_.push_back({x() + ahead, width, height}); }
 
 void Track::checkpoint() {
     SceneNode point = SceneNode::instance("framework/CheckPoint", "CheckPoint_" + std::to_string(++checkpoints_));
-    point.at(x_, y_, 0.0f);
+    point.at(x(), y(), 0.0f);
     markers_.push_back(point);
 }
 
@@ -73,7 +62,7 @@ void Track::finish(float runOut) {
     box["isTrigger"] = true;
     box["center"] = SceneNode::list({0.0f, triggerHeight * 0.5f, 0.0f});
     box["size"] = SceneNode::list({1.0f, triggerHeight, trackWidth * 2.0f});
-    line.at(x_, y_, 0.0f).add(box);
+    line.at(x(), y(), 0.0f).add(box);
     SceneNode banner("Banner");
     banner.at(0.0f, 3.2f, 0.0f).scaled(0.3f, 0.6f, trackWidth).looks("Cube", {0.95f, 0.95f, 0.95f});
     line.child(banner);
@@ -82,26 +71,16 @@ void Track::finish(float runOut) {
     SceneNode wall("EndWall");
     YAML::Node wallBox = SceneNode::component("BoxCollider");
     wallBox["size"] = SceneNode::list({1.0f, 8.0f, trackWidth});
-    wall.at(x_ + 0.5f, y_ + 4.0f, 0.0f)
+    wall.at(x() + 0.5f, y() + 4.0f, 0.0f)
         .add(wallBox)
         .shows("Cube", {1.0f, 8.0f, trackWidth}, {palette_.edge[0], palette_.edge[1], palette_.edge[2]});
     markers_.push_back(wall);
 }
 
-float Track::groundAt(float x) const {
-    for (const Piece& p : pieces_)
-        if (x >= p.x0 && x <= p.x1) return p.y0 + (p.y1 - p.y0) * (x - p.x0) / (p.x1 - p.x0);
-    return y_;
-}
-
 // A slab whose top face runs from one point of the profile to the next.
-SceneNode Track::ground(const Piece& p, int index) const {
-    const float dx = p.x1 - p.x0;
-    const float dy = p.y1 - p.y0;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    const float angle = std::atan2(dy, dx);
-    const float cx = (p.x0 + p.x1) * 0.5f + std::sin(angle) * groundThickness * 0.5f;
-    const float cy = (p.y0 + p.y1) * 0.5f - std::cos(angle) * groundThickness * 0.5f;
+SceneNode Track::ground(const TrackProfile::Piece& p, int index) const {
+    const TrackProfile::Slab s = TrackProfile::slab(p, groundThickness);
+    const float length = s.length;
     SceneNode slab("Ground_" + std::to_string(index));
     YAML::Node box = SceneNode::component("BoxCollider");
     box["size"] = SceneNode::list({length, groundThickness, trackWidth});
@@ -112,8 +91,8 @@ SceneNode Track::ground(const Piece& p, int index) const {
     earth.at(0.0f, -groundThickness * 0.5f - earthDepth * 0.5f, 0.0f)
         .shows("Cube", {length, earthDepth, trackWidth}, {side[0], side[1], side[2]});
     slab.tag("Ground")
-        .at(cx, cy, 0.0f)
-        .rotated(0.0f, 0.0f, angle * 180.0f / 3.14159265f)
+        .at(s.x, s.y, 0.0f)
+        .rotated(0.0f, 0.0f, s.degrees)
         .add(box)
         .shows("Cube", {length, groundThickness, trackWidth}, {top[0], top[1], top[2]})
         .child(earth);
@@ -123,7 +102,8 @@ SceneNode Track::ground(const Piece& p, int index) const {
 std::vector<SceneNode> Track::objects() const {
     std::vector<SceneNode> all;
     SceneNode ground("Track");
-    for (size_t i = 0; i < pieces_.size(); ++i) ground.child(this->ground(pieces_[i], static_cast<int>(i) + 1));
+    const auto& pieces = profile_.pieces();
+    for (size_t i = 0; i < pieces.size(); ++i) ground.child(this->ground(pieces[i], static_cast<int>(i) + 1));
     all.push_back(ground);
     SceneNode start("StartSpawnPoint");
     start.tag("StartSpawnPoint").at(0.0f, groundAt(0.0f) + 0.15f, 0.0f);
@@ -144,9 +124,9 @@ std::vector<SceneNode> Track::objects() const {
     SceneNode floor("FallZone_Floor");
     YAML::Node box = SceneNode::component("BoxCollider");
     box["isTrigger"] = true;
-    const float span = x_ + startBack + 120.0f;
+    const float span = x() + startBack + 120.0f;
     box["size"] = SceneNode::list({span, 4.0f, 60.0f});
-    floor.tag("FallDownCollider").at(x_ * 0.5f, lowest_ - 14.0f, 0.0f).add(box);
+    floor.tag("FallDownCollider").at(x() * 0.5f, lowest() - 14.0f, 0.0f).add(box);
     all.push_back(floor);
     for (const SceneNode& m : markers_) all.push_back(m);
     return all;

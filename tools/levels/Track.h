@@ -1,5 +1,6 @@
 #pragma once
 #include "tools/common/SceneNode.h"
+#include "tools/common/TrackProfile.h"
 
 #include <array>
 #include <string>
@@ -25,30 +26,25 @@ public:
     void checkpoint();
     void finish(float runOut);
 
-    float x() const { return x_; }
+    float x() const { return profile_.x(); }
     // Height of the drawn ground at x; past the ends, the height the pen stopped at.
-    float groundAt(float x) const;
-    float y() const { return y_; }
+    float groundAt(float x) const { return profile_.groundAt(x); }
+    float y() const { return profile_.y(); }
+    // The lowest ground of the track, gaps' landings included.
+    float lowest() const { return profile_.lowest(); }
     // Ground, hazards, checkpoints and the finish, in the order the scene needs them.
     std::vector<SceneNode> objects() const;
 
 private:
-    struct Piece {
-        float x0, y0, x1, y1;
-    };
     struct Pending {
         float x, width, height;
     };
 
-    void piece(float x1, float y1);
     void fallZone(float x0, float x1, float top);
-    SceneNode ground(const Piece& p, int index) const;
+    SceneNode ground(const TrackProfile::Piece& p, int index) const;
 
     Palette palette_;
-    float x_ = 0.0f;
-    float y_ = 0.0f;
-    float lowest_ = 0.0f;
-    std::vector<Piece> pieces_;
+    TrackProfile profile_;
     std::vector<Pending> pending_;
     std::vector<SceneNode> hazards_;
     std::vector<SceneNode> markers_;

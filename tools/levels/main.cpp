@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     if (const auto exit = parseToolCommandLine(app, argc, argv)) return *exit;
     const std::filesystem::path root(outDir);
     bool ok = writePrefabs(root / "prefabs" / "framework");
-    for (const LevelPlans::Level& level : LevelPlans::all())
+    for (const WorldLevelPlans::Level& level : WorldLevelPlans::all())
         ok = write(root / "scenes" / "framework" / (level.scene + ".yaml"), LevelScene::build(level),
                    "Level " + level.scene) &&
              ok;

@@ -1,6 +1,6 @@
 #include "tools/menuride/MenuRideScene.h"
 
-#include "tools/menuride/LevelPlans.h"
+#include "tools/menuride/MenuRideLevelPlans.h"
 #include "tools/menuride/MotorcycleTemplate.h"
 #include "tools/menuride/RidePanels.h"
 
@@ -55,11 +55,11 @@ SceneNode rideController() {
     SceneNode manager("GamePlayManager");
     YAML::Node c = SceneNode::component("GamePlayManager");
     YAML::Node levels = sequence(), levels1 = sequence(), spawn = sequence(), spawn1 = sequence();
-    for (int level = 1; level <= LevelPlans::levelsPerMode; ++level) {
-        levels.push_back(LevelPlans::name(1, level));
-        levels1.push_back(LevelPlans::name(2, level));
-        spawn.push_back(LevelPlans::name(1, level) + "/StartSpawnPoint");
-        spawn1.push_back(LevelPlans::name(2, level) + "/StartSpawnPoint");
+    for (int level = 1; level <= MenuRideLevelPlans::levelsPerMode; ++level) {
+        levels.push_back(MenuRideLevelPlans::name(1, level));
+        levels1.push_back(MenuRideLevelPlans::name(2, level));
+        spawn.push_back(MenuRideLevelPlans::name(1, level) + "/StartSpawnPoint");
+        spawn1.push_back(MenuRideLevelPlans::name(2, level) + "/StartSpawnPoint");
     }
     YAML::Node male = sequence(), female = sequence();
     for (int b = 0; b < MotorcycleTemplate::positions; ++b) {
@@ -90,8 +90,8 @@ SceneNode rideController() {
 }
 
 SceneNode level(int mode, int number) {
-    const MenuTrack track = LevelPlans::build(mode, number);
-    SceneNode root(LevelPlans::name(mode, number));
+    const MenuTrack track = MenuRideLevelPlans::build(mode, number);
+    SceneNode root(MenuRideLevelPlans::name(mode, number));
     root.active(false);
     for (const SceneNode& o : track.objects()) root.child(o);
     return root;
@@ -106,8 +106,8 @@ YAML::Node MenuRideScene::build() {
     objects.push_back(introCamera().node());
     objects.push_back(rideController().node());
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
-    for (int mode = 1; mode <= LevelPlans::modes; ++mode)
-        for (int number = 1; number <= LevelPlans::levelsPerMode; ++number)
+    for (int mode = 1; mode <= MenuRideLevelPlans::modes; ++mode)
+        for (int number = 1; number <= MenuRideLevelPlans::levelsPerMode; ++number)
             objects.push_back(level(mode, number).node());
     objects.push_back(RidePanels::build().node());
     scene["objects"] = objects;

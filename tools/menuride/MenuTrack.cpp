@@ -1,7 +1,6 @@
 #include "tools/menuride/MenuTrack.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -14,7 +13,6 @@ constexpr float startBack = 12.0f;
 constexpr float plankLength = 1.2f;
 constexpr float markerHeight = 8.0f;
 constexpr float coinHeight = 1.1f;
-constexpr float pi = 3.14159265f;
 // Marker triggers carry a tag the rider's body sensor passes through without a crash.
 constexpr const char* markerTag = "RotatePlane";
 
@@ -39,32 +37,13 @@ YAML::Node burst(const std::array<float, 3>& rgb, bool looping) {
 
 }  // namespace
 
-MenuTrack::MenuTrack(std::string root, Palette palette) : root_(std::move(root)), palette_(palette) {
-    x_ = -startBack;
+MenuTrack::MenuTrack(std::string root, Palette palette)
+    : root_(std::move(root)), palette_(palette), profile_(-startBack, 0.0f, true) {
     pit(-startBack - 30.0f, -startBack, 0.0f, pitDepth);
 }
 
-void MenuTrack::flat(float length) { piece(x_ + length, y_); }
-void MenuTrack::slope(float length, float rise) { piece(x_ + length, y_ + rise); }
-
-// A piece that goes on in the same direction as the last one lengthens it: fewer slabs, same ground.
-void MenuTrack::piece(float x1, float y1) {
-    if (!pieces_.empty()) {
-        Piece& last = pieces_.back();
-        const float lastSlope = (last.y1 - last.y0) / (last.x1 - last.x0);
-        const float slope = (y1 - y_) / (x1 - x_);
-        if (last.x1 == x_ && last.y1 == y_ && std::fabs(lastSlope - slope) < 1e-4f) {
-            last.x1 = x1;
-            last.y1 = y1;
-            x_ = x1;
-            y_ = y1;
-            return;
-        }
-    }
-    pieces_.push_back({x_, y_, x1, y1});
-    x_ = x1;
-    y_ = y1;
-}
+void MenuTrack::flat(float length) { profile_.lineTo(x() + length, y()); }
+void MenuTrack::slope(float length, float rise) { profile_.lineTo(x() + length, y() + rise); }
 
 // Below a pit lies a fall zone: the rider's body touching it is a crash.
 void MenuTrack::pit(float x0, float x1, float edge, float depth) {
@@ -76,12 +55,11 @@ void MenuTrack::pit(float x0, float x1, float edge, float depth) {
 }
 
 void MenuTrack::gap(float width, float drop) {
-    const float landing = y_ - drop;
-    pit(x_, x_ + width, std::min(y_, landing), pitDepth);
-    lastGapX_ = x_ + width * 0.5f;
-    lastGapY_ = std::max(y_, landing);
-    x_ += width;
-    y_ = landing;
+    const float landing = y() - drop;
+    pit(x(), x() + width, std::min(y(), landing), pitDepth);
+    lastGapX_ = x() + width * 0.5f;
+    lastGapY_ = std::max(y(), landing);
+    profile_.jumpTo(x() + width, landing);
 }
 
 void MenuTrack::flipJump(float kickerRise, float width) {
@@ -92,7 +70,7 @@ void MenuTrack::flipJump(float kickerRise, float width) {
 
 void MenuTrack::bridge(int planks) {
     const float length = static_cast<float>(planks) * plankLength;
-    pit(x_, x_ + length, y_, pitDepth + 2.0f);
+    pit(x(), x() + length, y(), pitDepth + 2.0f);
     SceneNode bridge("Bridge_" + std::to_string(++counter_));
     for (int i = 0; i < planks; ++i) {
         SceneNode plank("Plank_" + std::to_string(i + 1));
@@ -107,7 +85,7 @@ void MenuTrack::bridge(int planks) {
             .add(SceneNode::box({plankLength - 0.1f, 0.6f, trackWidth}, true))
             .add(sensor);
         plank.tag("bridgePlank")
-            .at(x_ + plankLength * (static_cast<float>(i) + 0.5f), y_ - 0.15f)
+            .at(x() + plankLength * (static_cast<float>(i) + 0.5f), y() - 0.15f)
             .add(body)
             .add(SceneNode::box({plankLength - 0.06f, 0.3f, trackWidth}))
             .shows("Cube", {plankLength - 0.06f, 0.3f, trackWidth}, {0.55f, 0.36f, 0.18f})
@@ -115,35 +93,34 @@ void MenuTrack::bridge(int planks) {
         bridge.child(plank);
     }
     hazards_.push_back(bridge);
-    x_ += length;
+    profile_.jumpTo(x() + length, y());
 }
 
 void MenuTrack::water(float width, float drop) {
     const int n = ++counter_;
-    const float surface = y_ - drop - 1.2f;
+    const float surface = y() - drop - 1.2f;
     SceneNode pool("Water_" + std::to_string(n));
-    pool.at(x_ + width * 0.5f, surface - 2.0f)
+    pool.at(x() + width * 0.5f, surface - 2.0f)
         .add(SceneNode::box({width + 1.0f, 4.0f, trackWidth * 2.0f}))
         .shows("Cube", {width + 1.0f, 4.0f, trackWidth * 2.0f}, {0.12f, 0.42f, 0.85f});
     SceneNode quad("WaterColorQuad_" + std::to_string(n));
-    quad.at(x_ + width * 0.5f, surface + 0.1f)
+    quad.at(x() + width * 0.5f, surface + 0.1f)
         .add(SceneNode::box({width, 0.2f, trackWidth * 2.0f}, true))
         .add(SceneNode::component("triggerscript"));
     YAML::Node script = quad.componentAt(1);
     script["mainCamera"] = "Main Camera";
     hazards_.push_back(pool);
     hazards_.push_back(quad);
-    lastGapX_ = x_ + width * 0.5f;
-    lastGapY_ = y_;
-    x_ += width;
-    y_ -= drop;
+    lastGapX_ = x() + width * 0.5f;
+    lastGapY_ = y();
+    profile_.jumpTo(x() + width, y() - drop);
 }
 
 void MenuTrack::laser(float width, float drop) {
-    const float edge = y_ - drop;
+    const float edge = y() - drop;
     const float bottom = edge - pitDepth;
     const float top = edge - 0.4f;
-    const float mid = x_ + width * 0.5f;
+    const float mid = x() + width * 0.5f;
     gap(width, drop);
     const std::string name = "Laser_" + std::to_string(++counter_);
     SceneNode beam(name);
@@ -182,16 +159,16 @@ void MenuTrack::fireTrap(float width, float kicker, float flameHeight) {
     YAML::Node script = SceneNode::component("triggerscript");
     script["fireOpeners"] = refs({ref(flames + "/Flame_1"), ref(flames + "/Flame_2")});
     trigger.tag(markerTag)
-        .at(x_ + 1.0f, y_ + markerHeight * 0.5f)
+        .at(x() + 1.0f, y() + markerHeight * 0.5f)
         .add(SceneNode::box({0.6f, markerHeight, trackWidth}, true))
         .add(script);
     markers_.push_back(trigger);
     flat(10.0f);
     slope(6.0f, kicker);
-    const float edge = y_;
+    const float edge = y();
     const float bottom = edge - kicker - pitDepth;
     const float top = edge + flameHeight;
-    const float x0 = x_;
+    const float x0 = x();
     gap(width, kicker + 0.3f);
     SceneNode group(flames);
     for (int i = 1; i <= 2; ++i) {
@@ -208,7 +185,7 @@ void MenuTrack::fireTrap(float width, float kicker, float flameHeight) {
 }
 
 void MenuTrack::coins(int count, float spacing) {
-    for (int i = 0; i < count; ++i) coins_.push_back({x_ + 4.0f + spacing * static_cast<float>(i), coinHeight});
+    for (int i = 0; i < count; ++i) coins_.push_back({x() + 4.0f + spacing * static_cast<float>(i), coinHeight});
 }
 
 void MenuTrack::ring(float heightAboveEdge) {
@@ -247,7 +224,7 @@ void MenuTrack::checkpoint() {
     sound["clip"] = "audio/click.wav";
     sound["playOnAwake"] = false;
     point.tag("Checkpoint")
-        .at(x_, y_ + 0.3f)
+        .at(x(), y() + 0.3f)
         .add(SceneNode::box({0.6f, markerHeight, trackWidth}, true))
         .add(sound)
         .add(check);
@@ -262,7 +239,7 @@ void MenuTrack::checkpoint() {
 void MenuTrack::finish() {
     SceneNode line("Finish");
     line.tag("Finish")
-        .at(x_, y_ + markerHeight * 0.5f)
+        .at(x(), y() + markerHeight * 0.5f)
         .add(SceneNode::box({0.8f, markerHeight, trackWidth * 2.0f}, true));
     SceneNode arch("Arch");
     arch.at(0.0f, 3.2f - markerHeight * 0.5f, 0.0f).scaled(0.3f, 0.5f, trackWidth).looks("Cube", {0.95f, 0.95f, 0.95f});
@@ -270,7 +247,7 @@ void MenuTrack::finish() {
     markers_.push_back(line);
     flat(30.0f);
     SceneNode wall("EndWall");
-    wall.at(x_ + 0.5f, y_ + 4.0f)
+    wall.at(x() + 0.5f, y() + 4.0f)
         .add(SceneNode::box({1.0f, 8.0f, trackWidth}))
         .shows("Cube", {1.0f, 8.0f, trackWidth}, {palette_.earth[0], palette_.earth[1], palette_.earth[2]});
     markers_.push_back(wall);
@@ -281,29 +258,18 @@ void MenuTrack::farCamera(bool far) {
     YAML::Node script = SceneNode::component("triggerscript");
     script["mainCamera"] = "Main Camera";
     trigger.tag(markerTag)
-        .at(x_, y_ + markerHeight * 0.5f)
+        .at(x(), y() + markerHeight * 0.5f)
         .add(SceneNode::box({0.5f, markerHeight, trackWidth}, true))
         .add(script);
     markers_.push_back(trigger);
-}
-
-float MenuTrack::groundAt(float x) const {
-    for (const Piece& p : pieces_)
-        if (x >= p.x0 && x <= p.x1) return p.y0 + (p.y1 - p.y0) * (x - p.x0) / (p.x1 - p.x0);
-    return y_;
 }
 
 std::array<float, 3> MenuTrack::spawn() const { return {0.0f, groundAt(0.0f) + 0.05f, 0.0f}; }
 
 // A slab whose top face runs from one point of the profile to the next. The slab is scaled to its size,
 // so one object carries its collider and its look, and its earth below hangs from it.
-SceneNode MenuTrack::ground(const Piece& p, int index) const {
-    const float dx = p.x1 - p.x0;
-    const float dy = p.y1 - p.y0;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    const float angle = std::atan2(dy, dx);
-    const float cx = (p.x0 + p.x1) * 0.5f + std::sin(angle) * groundThickness * 0.5f;
-    const float cy = (p.y0 + p.y1) * 0.5f - std::cos(angle) * groundThickness * 0.5f;
+SceneNode MenuTrack::ground(const TrackProfile::Piece& p, int index) const {
+    const TrackProfile::Slab s = TrackProfile::slab(p, groundThickness);
     const auto& top = palette_.ground;
     const auto& side = palette_.earth;
     SceneNode earth("Earth");
@@ -312,9 +278,9 @@ SceneNode MenuTrack::ground(const Piece& p, int index) const {
         .looks("Cube", {side[0], side[1], side[2]});
     SceneNode slab("Ground_" + std::to_string(index));
     slab.tag("Ground")
-        .at(cx, cy)
-        .rotated(0.0f, 0.0f, angle * 180.0f / pi)
-        .scaled(length, groundThickness, trackWidth)
+        .at(s.x, s.y)
+        .rotated(0.0f, 0.0f, s.degrees)
+        .scaled(s.length, groundThickness, trackWidth)
         .add(SceneNode::box({1.0f, 1.0f, 1.0f}))
         .looks("Cube", {top[0], top[1], top[2]})
         .child(earth);
@@ -344,7 +310,8 @@ SceneNode MenuTrack::coin(const Coin& c, int index) const {
 std::vector<SceneNode> MenuTrack::objects() const {
     std::vector<SceneNode> all;
     SceneNode track("Track");
-    for (size_t i = 0; i < pieces_.size(); ++i) track.child(ground(pieces_[i], static_cast<int>(i) + 1));
+    const auto& pieces = profile_.pieces();
+    for (size_t i = 0; i < pieces.size(); ++i) track.child(ground(pieces[i], static_cast<int>(i) + 1));
     all.push_back(track);
     const auto s = spawn();
     SceneNode start("StartSpawnPoint");

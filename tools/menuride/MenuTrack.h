@@ -1,5 +1,6 @@
 #pragma once
 #include "tools/common/SceneNode.h"
+#include "tools/common/TrackProfile.h"
 
 #include <array>
 #include <string>
@@ -43,29 +44,27 @@ public:
     std::vector<SceneNode> objects() const;
     // The spawn point's place: the start of the track, just above the ground.
     std::array<float, 3> spawn() const;
+    // The lowest ground of the track, jumps' landings included.
+    float lowest() const { return profile_.lowest(); }
 
 private:
-    struct Piece {
-        float x0, y0, x1, y1;
-    };
     struct Coin {
         float x, above;
     };
 
-    void piece(float x1, float y1);
-    float groundAt(float x) const;
+    float x() const { return profile_.x(); }
+    float y() const { return profile_.y(); }
+    float groundAt(float x) const { return profile_.groundAt(x); }
     void pit(float x0, float x1, float edge, float depth);
-    SceneNode ground(const Piece& p, int index) const;
+    SceneNode ground(const TrackProfile::Piece& p, int index) const;
     SceneNode coin(const Coin& c, int index) const;
     std::string ref(const std::string& path) const { return root_ + "/" + path; }
 
     std::string root_;
     Palette palette_;
-    float x_ = 0.0f;
-    float y_ = 0.0f;
+    TrackProfile profile_;
     float lastGapX_ = 0.0f;
     float lastGapY_ = 0.0f;
-    std::vector<Piece> pieces_;
     std::vector<Coin> coins_;
     std::vector<SceneNode> hazards_;
     std::vector<SceneNode> markers_;

@@ -9,7 +9,7 @@
 
 // The framework levels, twenty a world, easiest first: each draws its track and names its world. The first
 // of each world is drawn by hand; the rest are strung from sections, longer and harder as the number rises.
-class LevelPlans {
+class WorldLevelPlans {
 public:
     struct Level {
         std::string scene;  // also the level's button and preference names

@@ -1,4 +1,4 @@
-#include "tools/menuride/LevelPlans.h"
+#include "tools/menuride/MenuRideLevelPlans.h"
 
 #include <array>
 #include <cstdio>
@@ -61,13 +61,13 @@ void ride(MenuTrack& t, Feature f, float d, int mode) {
 
 }  // namespace
 
-std::string LevelPlans::name(int mode, int level) {
+std::string MenuRideLevelPlans::name(int mode, int level) {
     char text[16];
     std::snprintf(text, sizeof text, "Level%d_%02d", mode, level);
     return text;
 }
 
-MenuTrack LevelPlans::build(int mode, int level) {
+MenuTrack MenuRideLevelPlans::build(int mode, int level) {
     MenuTrack t(name(mode, level), palette(mode));
     const auto& features = mode == 1 ? modeOne : modeTwo;
     const float d = static_cast<float>(level - 1) + (mode == 2 ? 1.0f : 0.0f);

@@ -5,7 +5,7 @@
 
 // The twenty menu ride tracks: ten per game mode, each mode with its own mix of hazards, longer and
 // harder as the level number rises.
-class LevelPlans {
+class MenuRideLevelPlans {
 public:
     static constexpr int modes = 2;
     static constexpr int levelsPerMode = 10;

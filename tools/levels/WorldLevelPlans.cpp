@@ -1,4 +1,4 @@
-#include "tools/levels/LevelPlans.h"
+#include "tools/levels/WorldLevelPlans.h"
 
 #include "tools/levels/Sections.h"
 #include "tools/levels/Variation.h"
@@ -39,7 +39,7 @@ std::vector<Introduced> repertoire(Scenery::World world) {
 
 }  // namespace
 
-std::vector<LevelPlans::Level> LevelPlans::all() {
+std::vector<WorldLevelPlans::Level> WorldLevelPlans::all() {
     std::vector<Level> levels;
     for (const Scenery::World world : {Scenery::World::Airport, Scenery::World::Forest, Scenery::World::Water}) {
         levels.push_back(first(world));
@@ -48,7 +48,7 @@ std::vector<LevelPlans::Level> LevelPlans::all() {
     return levels;
 }
 
-LevelPlans::Level LevelPlans::first(Scenery::World world) {
+WorldLevelPlans::Level WorldLevelPlans::first(Scenery::World world) {
     switch (world) {
         case Scenery::World::Airport: return airport();
         case Scenery::World::Forest: return forest();
@@ -59,7 +59,7 @@ LevelPlans::Level LevelPlans::first(Scenery::World world) {
 
 // More sections each level, harder each, with a checkpoint after every second one; the world's later
 // sections join as the numbers rise.
-LevelPlans::Level LevelPlans::generated(Scenery::World world, int n) {
+WorldLevelPlans::Level WorldLevelPlans::generated(Scenery::World world, int n) {
     const float difficulty = static_cast<float>(n - 1) / static_cast<float>(perWorld - 1);
     const std::vector<Kind> order = sectionOrder(world, n);
     Track t(palette(world));
@@ -77,7 +77,7 @@ LevelPlans::Level LevelPlans::generated(Scenery::World world, int n) {
 
 // One section more than the level before, in rounds of every section the world has by level n, each
 // round shuffled, so no kind is left out for long.
-std::vector<Kind> LevelPlans::sectionOrder(Scenery::World world, int n) {
+std::vector<Kind> WorldLevelPlans::sectionOrder(Scenery::World world, int n) {
     std::vector<Kind> kinds;
     for (const Introduced& k : repertoire(world))
         if (k.level <= n) kinds.push_back(k.kind);
@@ -94,7 +94,7 @@ std::vector<Kind> LevelPlans::sectionOrder(Scenery::World world, int n) {
 }
 
 // About as many sections as the hand-drawn first level of the world has.
-int LevelPlans::firstSections(Scenery::World world) {
+int WorldLevelPlans::firstSections(Scenery::World world) {
     switch (world) {
         case Scenery::World::Airport: return 5;
         case Scenery::World::Forest: return 6;
@@ -103,7 +103,7 @@ int LevelPlans::firstSections(Scenery::World world) {
     return 5;
 }
 
-std::string LevelPlans::name(Scenery::World world) {
+std::string WorldLevelPlans::name(Scenery::World world) {
     switch (world) {
         case Scenery::World::Airport: return "Airport";
         case Scenery::World::Forest: return "Forest";
@@ -112,7 +112,7 @@ std::string LevelPlans::name(Scenery::World world) {
     return "";
 }
 
-Track::Palette LevelPlans::palette(Scenery::World world) {
+Track::Palette WorldLevelPlans::palette(Scenery::World world) {
     switch (world) {
         case Scenery::World::Airport:
             return {{0.42f, 0.42f, 0.45f}, {0.55f, 0.55f, 0.58f}, {0.9f, 0.6f, 0.1f}, {0.2f, 0.4f, 0.7f}};
@@ -124,7 +124,7 @@ Track::Palette LevelPlans::palette(Scenery::World world) {
     return {};
 }
 
-std::array<float, 3> LevelPlans::sky(Scenery::World world) {
+std::array<float, 3> WorldLevelPlans::sky(Scenery::World world) {
     switch (world) {
         case Scenery::World::Airport: return {0.62f, 0.76f, 0.92f};
         case Scenery::World::Forest: return {0.55f, 0.72f, 0.6f};
@@ -134,7 +134,7 @@ std::array<float, 3> LevelPlans::sky(Scenery::World world) {
 }
 
 // Concrete and painted lines: a bump, one short gap, one crate to clear and a step down.
-LevelPlans::Level LevelPlans::airport() {
+WorldLevelPlans::Level WorldLevelPlans::airport() {
     Track t(palette(Scenery::World::Airport));
     t.flat(44.0f);
     t.slope(6.0f, 0.6f);
@@ -157,7 +157,7 @@ LevelPlans::Level LevelPlans::airport() {
 }
 
 // Roots and logs: rolling hills, a gap, logs to clear off kickers and a drop from a ledge.
-LevelPlans::Level LevelPlans::forest() {
+WorldLevelPlans::Level WorldLevelPlans::forest() {
     Track t(palette(Scenery::World::Forest));
     t.flat(44.0f);
     t.slope(8.0f, 1.5f);
@@ -189,7 +189,7 @@ LevelPlans::Level LevelPlans::forest() {
 }
 
 // Docks and open water: pools to jump, a raised pier, a long pool off a ramp.
-LevelPlans::Level LevelPlans::water() {
+WorldLevelPlans::Level WorldLevelPlans::water() {
     Track t(palette(Scenery::World::Water));
     t.flat(44.0f);
     t.slope(6.0f, 1.2f);
