@@ -101,9 +101,10 @@ void KivAction::touched(GameObject& other, ActionState state) {
 }
 
 void KivAction::ProcessAction() {
-    // A delayed action lives on this object: deactivating it cancels the wait.
-    if (DelayInAction != 0.0f && gameObject().activeInHierarchy()) {
-        startCoroutine(KivHelper::waitThenCallback(DelayInAction, [this] { run(); }));
+    // A delayed action waits on this object: on an inactive one the wait is cancelled before it begins.
+    if (DelayInAction != 0.0f) {
+        if (gameObject().activeInHierarchy())
+            startCoroutine(KivHelper::waitThenCallback(DelayInAction, [this] { run(); }));
         return;
     }
     run();

@@ -97,6 +97,26 @@ TEST(KivAction, MessagesReachTheTargetAfterTheDelayAndADelayedActionDiesWithItsO
     EXPECT_EQ(pokes(), 1);
 }
 
+TEST(KivAction, ADelayedActionAskedOfAnInactiveObjectNeverFires) {
+    TestRuntime rt;
+    GameObject* target = rt.make("Target");
+    KivAction* onDisable = action(rt, State::OnDisable, Task::Deactivate);
+    KivAction* called = action(rt, State::ScriptCall, Task::Deactivate, "Hide");
+    for (KivAction* a : {onDisable, called}) {
+        a->findMethod = KivAction::TargetFindMedhtod::byName;
+        a->value = "Target";
+        a->DelayInAction = 0.5f;
+    }
+    onDisable->gameObject().setActive(false);
+    called->gameObject().setActive(false);
+    called->ProcessAction();
+    EXPECT_TRUE(target->activeSelf());
+    onDisable->gameObject().setActive(true);
+    called->gameObject().setActive(true);
+    rt.stepSeconds(1.0);
+    EXPECT_TRUE(target->activeSelf());
+}
+
 TEST(KivAction, AScriptCallThatWouldCallItselfIsRenamed) {
     TestRuntime rt;
     KivAction* a = action(rt, State::ScriptCall, Task::KivActionScriptCall, "Loop");
