@@ -15,6 +15,8 @@
 #include "game/ads/mediation/AdLoadWarning.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
 #include "game/progress/GameMenuManager.h"
+#include "game/ride/Checkpoint.h"
+#include "game/ride/Motorcycle_Controller.h"
 
 #include <string>
 
@@ -79,6 +81,9 @@ void GamePlayManager::reflect(Reflect<GamePlayManager>& r) {
 }
 
 void GamePlayManager::Start() {
+    // Restart and Next come back here: the loops of the last ride are not this one's.
+    Motorcycle_Controller::score = 0;
+    Checkpoint::scoreAtLastPoint = 0;
     AudioListener::setVolume(rideVolume);
     Time::setTimeScale(1.0f);
     showLevel(GameMenuManager::modeNum, GameMenuManager::levelNum);

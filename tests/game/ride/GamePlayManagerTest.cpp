@@ -8,7 +8,9 @@
 #include "engine/render/Texture2D.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
 #include "game/progress/GameMenuManager.h"
+#include "game/ride/Checkpoint.h"
 #include "game/ride/GamePlayManager.h"
+#include "game/ride/Motorcycle_Controller.h"
 #include "tests/game/menus/AdStandIns.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -94,6 +96,15 @@ protected:
 };
 
 }  // namespace
+
+TEST(MenuRideStart, ARideStartsWithNoScoreFromTheRideBefore) {
+    MenuRideScene scene;
+    Motorcycle_Controller::score = 250;
+    Checkpoint::scoreAtLastPoint = 100;
+    scene.rideLevelOne();
+    EXPECT_EQ(Motorcycle_Controller::score, 0);
+    EXPECT_EQ(Checkpoint::scoreAtLastPoint, 0);
+}
 
 TEST(MenuRideStart, TheFirstFrameBuildsTheSelectedLevelBikeAndRider) {
     struct Case {
