@@ -11,7 +11,10 @@
 #include "game/base/KivEvents.h"
 #include "game/ride/GameEnd.h"
 #include "game/ride/INGameUI.h"
+#include "game/ride/InputController.h"
 #include "tests/support/TestRuntime.h"
+
+#include "engine/input/KeyCode.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,6 +66,49 @@ void heardOn(KivEvent& event, std::vector<std::string>& into) {
 }
 
 }  // namespace
+
+// A card names its keys as "UP / W"; the arrows are spelt as words.
+static std::vector<KeyCode> keysOn(const std::string& card) {
+    std::vector<KeyCode> keys;
+    std::string rest = card;
+    for (size_t cut = 0; cut != std::string::npos;) {
+        cut = rest.find(" / ");
+        const std::string word = rest.substr(0, cut);
+        rest = cut == std::string::npos ? "" : rest.substr(cut + 3);
+        const bool arrow = word == "UP" || word == "DOWN" || word == "LEFT" || word == "RIGHT";
+        if (auto key = KeyCodes::fromName(arrow ? word + "Arrow" : word))
+            keys.push_back(*key);
+        else
+            ADD_FAILURE() << "no key named " << word << " on " << card;
+    }
+    return keys;
+}
+
+TEST_F(HudScene, EveryKeyOnTheTutorialCardsDoesWhatItsCardSays) {
+    loadLevel();
+    auto* input = rt.make("InputController")->addComponent<InputController>();
+    struct Card {
+        const char* name;
+        float vertical, horizontal;  // what a held key does; 2 means "either way"
+    } cards[] = {{"ThrottleCard", 1.0f, 0.0f}, {"BrakeCard", -1.0f, 0.0f}, {"LeanCard", 0.0f, 2.0f}};
+    for (const Card& c : cards) {
+        const std::string card = std::string("TutorialMenu/TutorialContainer/") + c.name;
+        const std::vector<KeyCode> keys = keysOn(text(card + "/Key"));
+        EXPECT_FALSE(keys.empty()) << c.name;
+        for (KeyCode key : keys) {
+            SCOPED_TRACE(std::string(c.name) + " " + text(card + "/Key"));
+            rt.pressKey(key);
+            rt.stepFrames(2);
+            EXPECT_EQ(input->VerticalAxis, c.vertical);
+            if (c.horizontal == 2.0f)
+                EXPECT_NE(input->horizontalAxis, 0.0f);
+            else
+                EXPECT_EQ(input->horizontalAxis, c.horizontal);
+            rt.releaseKey(key);
+            rt.stepFrames(2);
+        }
+    }
+}
 
 TEST_F(HudScene, ARideGoesFromTutorialToHudToTheScoreCardAndPlayAgainReloads) {
     loadLevel();
