@@ -279,11 +279,14 @@ void Motorcycle_Controller::pointCameraAt(Transform* target) {
     }
 }
 
-// Touches that land on the on-screen controls belong to those controls, not to the ride.
+// Touches that land on the on-screen controls belong to those controls, not to the ride. On a desktop
+// the mouse stands in for the first touch; a stray click on the game view is no request.
 bool Motorcycle_Controller::firstTouchBegan(int touchesNeeded) const {
     if (Input::touchCount() < touchesNeeded) return false;
     const Touch first = Input::getTouch(0);
     if (first.phase != TouchPhase::Began) return false;
+    const Vector3 mouse = Input::mousePosition();
+    if (Input::getMouseButtonDown(0) && first.position == Vector2(mouse.x, mouse.y)) return false;
     auto* events = Runtime::current().findModule<EventSystem>();
     return !events || !events->raycast(first.position);
 }

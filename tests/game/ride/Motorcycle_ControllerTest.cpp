@@ -273,7 +273,7 @@ TEST_F(MotorcycleRespawn, BeforeAnyCheckpointTheBikeIsRebuiltAtTheStart) {
     EXPECT_EQ(bikes()[0]->transform().position(), start->transform().position());
 }
 
-TEST_F(MotorcycleRespawn, ATapOnTheScreenAsksForARespawnButATapOnTheControlsDoesNot) {
+TEST_F(MotorcycleRespawn, AFingerOnTheScreenAsksForARespawnButNotOnTheControlsNorAMouseClick) {
     GameObject* canvas = GameObject::createUI("Canvas");
     canvas->addComponent<Canvas>();
     GameObject* pedal = GameObject::createUI("Throttle");
@@ -287,11 +287,18 @@ TEST_F(MotorcycleRespawn, ATapOnTheScreenAsksForARespawnButATapOnTheControlsDoes
     rt.stepFrames(1);
 
     const GameObject* riding = &bike->gameObject();
-    rt.tapAt({100.0f, 100.0f});
-    rt.stepFrames(3);
-    EXPECT_EQ(bikes()[0], riding);
+    const auto fingerTap = [&](Vector2 at) {
+        rt.runtime().module<InputSystem>().touch(1, TouchPhase::Began, at);
+        rt.stepFrames(1);
+        rt.runtime().module<InputSystem>().touch(1, TouchPhase::Ended, at);
+        rt.stepFrames(2);
+    };
+    fingerTap({100.0f, 100.0f});
+    EXPECT_EQ(bikes()[0], riding) << "a finger on the controls";
     rt.tapAt({700.0f, 400.0f});
     rt.stepFrames(3);
+    EXPECT_EQ(bikes()[0], riding) << "a mouse click on the bare view";
+    fingerTap({700.0f, 400.0f});
     ASSERT_EQ(bikes().size(), 1u);
     EXPECT_NE(bikes()[0], riding);
 }
