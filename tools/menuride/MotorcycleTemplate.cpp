@@ -22,6 +22,10 @@ constexpr float wheelRadius = 0.36f;
 constexpr float frontX = 0.72f;
 constexpr float rearX = -0.66f;
 constexpr float bodyY = 0.8f;
+// The rider's joints in the bike's side plane: upper arms down to the elbows, forearms forward to the bar,
+// thighs forward to the knees. The pieces are long enough for the hips' whole lean, either way.
+constexpr MotorcycleTemplate::Point shoulder{-0.1f, 1.72f}, elbow{-0.02f, 1.21f}, hand{0.5f, 1.22f};
+constexpr MotorcycleTemplate::Point hip{-0.3f, 1.12f}, knee{0.08f, 1.0f}, foot{-0.05f, 0.62f};
 constexpr std::array<float, MotorcycleTemplate::positions> speeds{62.0f, 68.0f, 74.0f, 80.0f};
 constexpr std::array<std::array<float, 3>, MotorcycleTemplate::positions> paints{
     {{0.95f, 0.55f, 0.05f}, {0.1f, 0.6f, 0.95f}, {0.2f, 0.8f, 0.3f}, {0.85f, 0.1f, 0.2f}}};
@@ -231,34 +235,44 @@ SceneNode MotorcycleTemplate::rider(const std::string& root, bool male) {
                         male ? material("MaleHelmet", "textures/panel/male_helmet_1.png")
                              : material("FemaleHelmet", "textures/panel/female_helmet.png")));
     SceneNode rider("Rider");
-    rider.child(torso)
-        .child(limb(root, "Arm_L", {-0.1f, 1.72f}, {0.5f, 1.22f}, shirt))
-        .child(limb(root, "Arm_R", {-0.1f, 1.72f}, {0.5f, 1.22f}, shirt))
-        .child(limb(root, "Leg_L", {-0.3f, 1.12f}, {-0.05f, 0.62f}, "RiderTrousers"))
-        .child(limb(root, "Leg_R", {-0.3f, 1.12f}, {-0.05f, 0.62f}, "RiderTrousers"));
+    rider.child(torso);
+    limb(rider, root, "Arm_L", shoulder, elbow, hand, shirt);
+    limb(rider, root, "Arm_R", shoulder, elbow, hand, shirt);
+    limb(rider, root, "Leg_L", hip, knee, foot, "RiderTrousers");
+    limb(rider, root, "Leg_R", hip, knee, foot, "RiderTrousers");
     return rider;
 }
 
-// A limb grips the bike at its far end (the joint the crash cuts) and hangs on the torso at its near end.
-SceneNode MotorcycleTemplate::limb(const std::string& root, const std::string& name, Point torsoEnd, Point bikeEnd,
-                                   const std::string& materialName) {
-    SceneNode l(name);
-    const float dx = torsoEnd.x - bikeEnd.x;
-    const float dy = torsoEnd.y - bikeEnd.y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    const float half = length * 0.5f;
-    const float degrees = std::atan2(-dx, dy) * 180.0f / 3.14159265f;
+// A limb is two pieces bent at an elbow or knee: the lower grips the bike (its first joint, the one the
+// crash cuts), the upper hangs on the torso. Bent, the chain leaves the hips their play, so the lean drive
+// moves the rider instead of straining joints that cannot all hold at once.
+void MotorcycleTemplate::limb(SceneNode& rider, const std::string& root, const std::string& name, Point torsoEnd,
+                              Point bend, Point bikeEnd, const std::string& materialName) {
     YAML::Node look;
     look["name"] = materialName;
     if (materialName == "RiderTrousers") look["color"] = SceneNode::list({0.15f, 0.15f, 0.2f});
     look.SetStyle(YAML::EmitterStyle::Flow);
-    l.layer(motorcycleLayer)
-        .at((torsoEnd.x + bikeEnd.x) * 0.5f, (torsoEnd.y + bikeEnd.y) * 0.5f)
+    const std::string upperName = name + "_Upper";
+    SceneNode lower = limbPiece(name, bend, bikeEnd, look);
+    lower.add(hinge(root + "/Body#Rigidbody", {0.0f, -halfLength(bend, bikeEnd), 0.0f}))
+        .add(hinge(root + "/Rider/" + upperName + "#Rigidbody", {0.0f, halfLength(bend, bikeEnd), 0.0f}));
+    SceneNode upper = limbPiece(upperName, torsoEnd, bend, look);
+    upper.add(hinge(root + "/Rider/RiderBody#Rigidbody", {0.0f, halfLength(torsoEnd, bend), 0.0f}));
+    rider.child(lower).child(upper);
+}
+
+float MotorcycleTemplate::halfLength(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) * 0.5f; }
+
+// One straight piece from `top` to `bottom`, its local Y along it.
+SceneNode MotorcycleTemplate::limbPiece(const std::string& name, Point top, Point bottom, const YAML::Node& look) {
+    const float length = halfLength(top, bottom) * 2.0f;
+    const float degrees = std::atan2(-(top.x - bottom.x), top.y - bottom.y) * 180.0f / 3.14159265f;
+    SceneNode piece(name);
+    piece.layer(motorcycleLayer)
+        .at((top.x + bottom.x) * 0.5f, (top.y + bottom.y) * 0.5f)
         .rotated(0.0f, 0.0f, degrees)
-        .add(rigidbody(limbMass))
+        .add(rigidbody(limbMass * 0.5f))
         .add(SceneNode::box({0.1f, length, 0.1f}))
-        .add(hinge(root + "/Body#Rigidbody", {0.0f, -half, 0.0f}))
-        .add(hinge(root + "/Rider/RiderBody#Rigidbody", {0.0f, half, 0.0f}))
         .child(textured("Mesh", {0.0f, 0.0f, 0.0f}, {0.11f, length, 0.11f}, "Cube", look));
-    return l;
+    return piece;
 }

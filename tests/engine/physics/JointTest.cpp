@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 using namespace PhysicsScene;
 
 namespace {
@@ -95,5 +100,79 @@ TEST(Joint, HingeBreaksUnderMoreThanItsBreakForceAndTellsItsObject) {
         EXPECT_EQ(!hinge, weak) << breakForce;
         EXPECT_EQ(listener->heardForce, weak ? breakForce : 0.0f) << breakForce;
         EXPECT_EQ(body->transform().position().y < 0.0f, weak) << breakForce;
+    }
+}
+
+namespace {
+
+constexpr int sidePlane = 8 | 16 | 32;  // keep Z, turn about Z only, as the side-view bikes do
+
+Rigidbody* freeBall(const std::string& name, const Vector3& position, float radius, float mass) {
+    Rigidbody* b = ball(name, position, radius);
+    b->setMass(mass);
+    b->setAngularDrag(0.0f);
+    b->setDrag(0.0f);
+    b->setConstraints(sidePlane);
+    return b;
+}
+
+// Angular momentum about Z of solid balls, about their common centre of mass.
+float spinAboutCentre(const std::vector<std::pair<Rigidbody*, float>>& balls) {
+    float mass = 0.0f;
+    Vector3 centre{0.0f}, velocity{0.0f};
+    for (auto [b, radius] : balls) {
+        mass += b->mass();
+        centre += b->mass() * b->worldCenterOfMass();
+        velocity += b->mass() * b->velocity();
+    }
+    centre /= mass;
+    velocity /= mass;
+    float spin = 0.0f;
+    for (auto [b, radius] : balls) {
+        const Vector3 r = b->worldCenterOfMass() - centre;
+        const Vector3 v = b->velocity() - velocity;
+        spin += 0.4f * b->mass() * radius * radius * b->angularVelocity().z + b->mass() * (r.x * v.y - r.y * v.x);
+    }
+    return spin;
+}
+
+}  // namespace
+
+// Joints are forces between the bodies they join: whatever their drives do, two joined bodies falling free
+// keep the angular momentum they started with.
+TEST(Joint, DrivenJointsInFreeFlightKeepTheirAngularMomentum) {
+    enum class Kind { UnevenLinearDrives, MotorisedHinge };
+    for (Kind kind : {Kind::UnevenLinearDrives, Kind::MotorisedHinge}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TestRuntime rt;
+        Rigidbody* bike = freeBall("Bike", {0.0f, 20.0f, 0.0f}, 0.4f, 30.0f);
+        Rigidbody* rider = freeBall("Rider", {-0.2f, 20.65f, 0.0f}, 0.25f, 12.0f);
+        if (kind == Kind::UnevenLinearDrives) {
+            auto* hips = rider->gameObject().addComponent<ConfigurableJoint>();
+            hips->setConnectedBody(bike);
+            hips->setXMotion(ConfigurableJointMotion::Free);
+            hips->setYMotion(ConfigurableJointMotion::Free);
+            hips->setZMotion(ConfigurableJointMotion::Locked);
+            hips->setAngularXMotion(ConfigurableJointMotion::Locked);
+            hips->setAngularYMotion(ConfigurableJointMotion::Locked);
+            hips->setAngularZMotion(ConfigurableJointMotion::Locked);
+            hips->setXDrive({6000.0f, 300.0f, 1e9f});
+            hips->setYDrive({12000.0f, 400.0f, 1e9f});
+            hips->setTargetPosition({0.25f, 0.1f, 0.0f});
+        } else {
+            auto* hinge = rider->gameObject().addComponent<HingeJoint>();
+            hinge->setConnectedBody(bike);
+            hinge->setAnchor({0.0f, -0.3f, 0.0f});
+            hinge->setAxis(Vectors::forward);
+            hinge->setUseMotor(true);
+            hinge->setMotor({360.0f, 50.0f, false});
+        }
+        const std::vector<std::pair<Rigidbody*, float>> balls{{bike, 0.4f}, {rider, 0.25f}};
+        float worst = 0.0f;
+        for (int frame = 0; frame < 180; ++frame) {
+            rt.stepFrames(1);
+            worst = std::max(worst, std::abs(spinAboutCentre(balls)));
+        }
+        EXPECT_LT(worst, 0.5f) << "kg m2/s gained from nothing";
     }
 }
