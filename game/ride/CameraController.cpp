@@ -45,7 +45,8 @@ void CameraController::reflect(Reflect<CameraController>& r) {
         .field("followPlayer", &CameraController::followPlayer)
         .field("changeOffset", &CameraController::changeOffset)
         .field("HeightToStop", &CameraController::HeightToStop)
-        .method("UpdateCam", &CameraController::UpdateCam);
+        .method("UpdateCam", &CameraController::UpdateCam)
+        .method("SetHeightToStop", &CameraController::SetHeightToStop);
 }
 
 void CameraController::OnEnable() {

@@ -24,6 +24,8 @@ public:
 
     // One camera update; the ride's bike calls it again every frame after the camera's own.
     void UpdateCam();
+    // For scenes whose levels share one camera: each level sets the limit from its own ground.
+    void SetHeightToStop(float height) { HeightToStop = height; }
 
 protected:
     void OnEnable() override;

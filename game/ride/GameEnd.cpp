@@ -5,6 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/base/IntegerText.h"
 #include "game/base/KivEvents.h"
 #include "game/ride/INGameUI.h"
 
@@ -48,7 +49,8 @@ void GameEnd::reflect(Reflect<GameEnd>& r) {
         .field("RaceScore", &GameEnd::RaceScore)
         .field("EarnedCurrency", &GameEnd::EarnedCurrency)
         .field("highScore", &GameEnd::highScore)
-        .field("isAchivedNewBest", &GameEnd::isAchivedNewBest);
+        .field("isAchivedNewBest", &GameEnd::isAchivedNewBest)
+        .method("SetScoreMultiplier", &GameEnd::SetScoreMultiplier);
 }
 
 std::string GameEnd::decimalText(float value) {
@@ -64,6 +66,7 @@ void GameEnd::Start() {
     PlayerSingleShotSound("GameEnd");
     score();
     keepBestScore();
+    recordProgress();
     StopLoopSpound("EngineSound");
 }
 
@@ -86,6 +89,24 @@ void GameEnd::keepBestScore() {
         isAchivedNewBest = true;
     }
     highScore = PlayerPrefs::getInt(key);
+}
+
+int GameEnd::starsFor(int respawns) {
+    if (respawns <= 0) return 3;
+    return respawns <= 2 ? 2 : 1;
+}
+
+// What the level menus read: "Level_" + n opens level n + 1, and the level's own name holds its stars.
+// Both keep their best, so a worse ride never locks or dims what an earlier one earned.
+void GameEnd::recordProgress() {
+    const std::string level = SceneManager::getActiveScene().name();
+    const size_t cut = level.rfind('_');
+    if (cut == std::string::npos) return;
+    const auto number = IntegerText::parse(level.substr(cut + 1));
+    if (!number || *number < 1) return;
+    const int stars = starsFor(Kiv::RetryCountLeft);
+    for (const std::string& key : {level, "Level_" + std::to_string(*number)})
+        if (stars > PlayerPrefs::getInt(key)) PlayerPrefs::setInt(key, stars);
 }
 
 void GameEnd::Update() { revealStep(); }

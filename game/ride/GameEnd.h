@@ -41,6 +41,11 @@ public:
     // The race time as the card prints it: up to seven significant digits.
     static std::string decimalText(float value);
 
+    // Stars for a finished ride: three for a clean one, fewer the more respawns it took.
+    static int starsFor(int respawns);
+    // Each level scene sets its own multiplier from its par time, so a ride at par pays alike on every level.
+    void SetScoreMultiplier(float multiplier) { ScoreMultiplier = multiplier; }
+
     void OnButtonClick(const Sender& sender, const EventArgs& args) override;
 
 protected:
@@ -50,6 +55,7 @@ protected:
 private:
     void score();
     void keepBestScore();
+    void recordProgress();
     void revealStep();
     void payAndOfferButtons();
 };

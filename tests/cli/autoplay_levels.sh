@@ -23,19 +23,19 @@ printf '%s\n' "${levels[@]}" | xargs -P "$(nproc)" -n 1 sh -c \
   '"$game" --flow framework --scene "$1" --headless --autoplay --data-dir "$data/$1" --report "$data/$1.json" \
      > "$data/$1.log" 2>&1; echo $? > "$data/$1.exit"' ride
 field() { grep -Eo "\"$1\": *[^,}]*" "$2" | head -n 1 | sed -E 's/.*: *"?([^"]*)"?/\1/'; }
-row() { printf '%-16s %-9s %9s %6s %9s %5s\n' "$@"; }
+row() { printf '%-16s %-9s %9s %6s %6s %9s %5s\n' "$@"; }
 failed=0
-row level outcome time/s score respawns exit
+row level outcome time/s score coins respawns exit
 for level in "${levels[@]}"; do
   report="$data/$level.json"
-  outcome=none time=- score=- respawns=-
+  outcome=none time=- score=- coins=- respawns=-
   if [ -s "$report" ]; then
     outcome=$(field outcome "$report")
     time=$(printf '%.3f' "$(field race_time "$report")") score=$(printf '%.0f' "$(field race_score "$report")")
-    respawns=$(field respawns "$report")
+    coins=$(field earned_currency "$report") respawns=$(field respawns "$report")
   fi
   code=$(cat "$data/$level.exit" 2>/dev/null)
-  row "$level" "${outcome:-none}" "$time" "$score" "$respawns" "${code:--}"
+  row "$level" "${outcome:-none}" "$time" "$score" "$coins" "$respawns" "${code:--}"
   if [ "$outcome" != complete ] || [ "$code" != 0 ]; then
     failed=$((failed + 1))
     tail -n 3 "$data/$level.log" | sed 's/^/    /'

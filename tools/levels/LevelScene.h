@@ -3,7 +3,7 @@
 
 #include <yaml-cpp/yaml.h>
 
-// A whole level scene: camera, input, the track, the sound service, the HUD and, last so that it finds
+// A whole level scene: camera, input, the track, the sound service, the HUD, its pay and, last so that it finds
 // everything else when it wakes, the ride controller.
 class LevelScene {
 public:
@@ -11,5 +11,6 @@ public:
 
 private:
     static SceneNode camera(const WorldLevelPlans::Level& level);
+    static SceneNode par(const WorldLevelPlans::Level& level);
     static SceneNode controller();
 };

@@ -57,6 +57,7 @@ void Track::checkpoint() {
 }
 
 void Track::finish(float runOut) {
+    finishLine_ = x();
     SceneNode line("LevelComplete");
     YAML::Node box = SceneNode::component("BoxCollider");
     box["isTrigger"] = true;

@@ -32,6 +32,8 @@ public:
     float y() const { return profile_.y(); }
     // The lowest ground of the track, gaps' landings included.
     float lowest() const { return profile_.lowest(); }
+    // Where the finish line stands, once drawn.
+    float finishLine() const { return finishLine_; }
     // Ground, hazards, checkpoints and the finish, in the order the scene needs them.
     std::vector<SceneNode> objects() const;
 
@@ -48,6 +50,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<SceneNode> hazards_;
     std::vector<SceneNode> markers_;
+    float finishLine_ = 0.0f;
     int checkpoints_ = 0;
     int fallZones_ = 0;
 };

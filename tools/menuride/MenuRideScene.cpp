@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float introSeconds = 2.5f;
+// Deep enough for a bike falling into a pit to reach the pit's fall zone first.
+constexpr float stopBelowGround = 6.0f;
 
 YAML::Node sequence() { return YAML::Node(YAML::NodeType::Sequence); }
 
@@ -20,7 +22,6 @@ SceneNode mainCamera() {
     camera["clearFlags"] = "SolidColor";
     camera["backgroundColor"] = SceneNode::list({0.55f, 0.72f, 0.9f});
     YAML::Node follow = SceneNode::component("CameraController");
-    follow["HeightToStop"] = "-4";
     // The wide view shows the hazard ahead; the tracks switch to the near one where it helps.
     follow["changeOffset"] = true;
     cam.tag("MainCamera").at(-1.85f, 2.0f, -6.0f).add(camera).add(follow).add(SceneNode::component("AudioListener"));
@@ -89,11 +90,24 @@ SceneNode rideController() {
     return manager;
 }
 
+// The one camera serves every level: shown, a level tells it where its ground ends. A bike below the
+// lowest ground can only be falling through a pit, and there the camera stops.
+SceneNode cameraLimit(const MenuTrack& track) {
+    YAML::Node action = SceneNode::component("KivAction");
+    action["SelectionState"] = "OnEnable";
+    action["SelectionActionType"] = 1;  // scene callbacks
+    YAML::Node call = SceneNode::call("Main Camera#CameraController", "SetHeightToStop");
+    call["arg"] = SceneNode::number(track.lowest() - stopBelowGround);
+    action["actions"].push_back(call);
+    return SceneNode("CameraLimit").add(action);
+}
+
 SceneNode level(int mode, int number) {
     const MenuTrack track = MenuRideLevelPlans::build(mode, number);
     SceneNode root(MenuRideLevelPlans::name(mode, number));
     root.active(false);
     for (const SceneNode& o : track.objects()) root.child(o);
+    root.child(cameraLimit(track));
     return root;
 }
 

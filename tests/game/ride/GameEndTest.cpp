@@ -122,6 +122,26 @@ TEST(GameEnd, TheBestScoreIsKeptAndOnlyABetterOneReplacesIt) {
     }
 }
 
+TEST(GameEnd, AFinishedLevelOpensTheNextAndKeepsItsBestStars) {
+    struct Case {
+        int storedStars, respawns, keptStars;
+    } cases[] = {{0, 0, 3}, {0, 1, 2}, {0, 2, 2}, {0, 3, 1}, {3, 4, 3}, {1, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.respawns);
+        TestRuntime rt;
+        ASSERT_TRUE(rt.loadScene("tests/game/ride/fixtures/ForestLevel_4.yaml"));
+        PlayerPrefs::setInt("ForestLevel_4", c.storedStars);
+        PlayerPrefs::setInt("Level_4", c.storedStars);
+        Kiv::RetryCountLeft = c.respawns;
+        Card card(rt, 20.0f);
+        card.show();
+        rt.stepFrames(6);
+        EXPECT_EQ(PlayerPrefs::getInt("ForestLevel_4"), c.keptStars);
+        EXPECT_EQ(PlayerPrefs::getInt("Level_4"), c.keptStars) << "the key that opens level 5";
+        EXPECT_EQ(PlayerPrefs::getInt("Level_3"), 0);
+    }
+}
+
 TEST(GameEnd, TheRaceTimeReadsAsASingleAndRetriesAreHeldToTheTotal) {
     EXPECT_EQ(GameEnd::decimalText(12.5f), "12.5");
     EXPECT_EQ(GameEnd::decimalText(17.566668f), "17.56667");
