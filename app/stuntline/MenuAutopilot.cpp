@@ -53,11 +53,12 @@ std::vector<MenuAutopilot::Step> MenuAutopilot::panelPlan() const {
     return plan;
 }
 
+// Each visit rides on: the asked level first, then the one after it, which the last ride has opened.
 std::vector<MenuAutopilot::Step> MenuAutopilot::frameworkPlan() const {
     return {{Kind::Tap, "Play"},
             {Kind::Tap, "Select"},
             {Kind::Tap, "Airport"},
-            {Kind::Tap, "AirportLevel_1"},
+            {Kind::Tap, "AirportLevel_" + std::to_string(choice_.level + visits_ - 1)},
             {Kind::Tap, "TouchMode"}};
 }
 
@@ -88,10 +89,12 @@ void MenuAutopilot::beforeUpdate() {
 // Every visit plans afresh: the menu's start resets its selection.
 void MenuAutopilot::enterMenu(const std::string& scene, double now) {
     inMenu_ = true;
-    if (scene == consentScene)
+    if (scene == consentScene) {
         plan_ = consentPlan();
-    else
+    } else {
+        ++visits_;
         plan_ = choice_.framework ? frameworkPlan() : panelPlan();
+    }
     next_ = 0;
     dueAt_ = now + settings_.settleSeconds;
 }

@@ -10,7 +10,8 @@ struct RunOptions;
 // Accepts the consent screen, then picks a ride in either "MainMenu" as a player would: taps the menu's buttons by name, one at a time,
 // each once it shows and the panels before it have settled. In the panel menu it takes the mode, level,
 // bike and rider asked for on the command line (opening a locked level with its skip markers first); in
-// the framework menus it takes the first character, the Airport world and its first level, touch steering.
+// the framework menus it takes the first character, the Airport world and the asked level (the first unless
+// told), touch steering, and on every later visit the level after the one before.
 class MenuAutopilot final : public EngineModule {
 public:
     struct Choice {
@@ -58,6 +59,7 @@ private:
     Settings settings_;
     std::vector<Step> plan_;
     size_t next_ = 0;
+    int visits_ = 0;
     bool inMenu_ = false;
     bool gaveUp_ = false;
     double dueAt_ = 0.0;

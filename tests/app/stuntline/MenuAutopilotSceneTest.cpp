@@ -1,4 +1,6 @@
+#include "app/stuntline/Autopilot.h"
 #include "app/stuntline/MenuAutopilot.h"
+#include "app/stuntline/ScreenButtons.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
@@ -52,6 +54,38 @@ TEST_F(MenuAutopilotTest, FrameworkMenusPickTheFirstCharacterAWorldAndItsFirstLe
     for (int n = 1; n <= 20; ++n)
         EXPECT_NE(rt.object("Canvas/AirportMenu/Grid/AirportLevel_" + std::to_string(n)), nullptr) << n;
     EXPECT_EQ(rt.object("Canvas/AirportMenu/Grid/AirportLevel_21"), nullptr);
+}
+
+TEST_F(MenuAutopilotTest, FrameworkLevelOneFinishedOpensLevelTwoAndTheNextVisitRidesIt) {
+    MenuAutopilot::Choice choice;
+    choice.framework = true;
+    Autopilot& rider = Autopilot::install(rt.runtime());
+    const MenuAutopilot& pilot = start("framework", choice);
+    const auto rideEnds = [&](int rides) {
+        for (double t = 0.0; t < 240.0 && rider.ridesEnded() < rides; t += 0.1) rt.stepSeconds(0.1);
+        return rider.ridesEnded() == rides;
+    };
+
+    ASSERT_TRUE(rideEnds(1));
+    EXPECT_EQ(rider.scene(), "AirportLevel_1");
+    EXPECT_EQ(rider.outcomeName(), "complete");
+    EXPECT_EQ(PlayerPrefs::getInt("AirportLevel_1"), 3) << "a clean ride earns three stars";
+    EXPECT_NE(PlayerPrefs::getInt("Level_1"), 0) << "the key that opens level 2";
+    // The score card offers its buttons once it has paid; the player goes back to the menu.
+    bool back = false;
+    for (int frame = 0; frame < 600 && !back; ++frame) {
+        rt.stepFrames(1);
+        back = ScreenButtons::tap("MainMenu");
+    }
+    ASSERT_TRUE(back);
+
+    ASSERT_TRUE(rideEnds(2)) << "level 2 was not open to the menu";
+    EXPECT_EQ(rider.scene(), "AirportLevel_2");
+    EXPECT_EQ(rider.outcomeName(), "complete");
+    const std::vector<std::string>& taps = pilot.taps();
+    EXPECT_EQ(std::count(taps.begin(), taps.end(), "AirportLevel_1"), 1);
+    EXPECT_EQ(std::count(taps.begin(), taps.end(), "AirportLevel_2"), 1);
+    EXPECT_FALSE(pilot.gaveUp());
 }
 
 TEST_F(MenuAutopilotTest, PanelMenuTakesTheAskedRideAndOpensALockedLevelByItsSkipMarkers) {
