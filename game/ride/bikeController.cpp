@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -17,6 +18,7 @@
 #include "game/ride/InputController.h"
 #include "game/ride/SoundController.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -41,6 +43,13 @@ constexpr float fallRespawnDelay = 3.0f;
 constexpr float fallExplosionForce = 1000.0f;
 constexpr float fallExplosionRadius = 20.0f;
 constexpr float fallExplosionLift = 0.2f;
+// What each bought step of a store row adds. Small on purpose: a fully upgraded bike still lands the
+// jumps that the levels are drawn for.
+constexpr float motorPerEngineStep = 0.08f;
+constexpr float topSpeedPerEngineStep = 0.03f;
+constexpr float brakePerBrakeStep = 0.2f;
+constexpr float gripPerGripStep = 0.15f;
+constexpr int mostUpgradeSteps = 3;
 const Vector3 uprightDegrees{0.0f, 90.0f, 0.0f};
 
 // The swing arm and fork travel of the bike model, in the bike's local height of each wheel centre.
@@ -106,7 +115,26 @@ void bikeController::Start() {
     bikeRigidBody = rigidBody();
     IsGameOver = false;
     inputScript = findObjectOfType<InputController>();
+    applyStoreUpgrades();
     PlayLoopSpound("EngineSound");
+}
+
+// The store rows keep their bought steps under their own names.
+void bikeController::applyStoreUpgrades() {
+    const auto steps = [](const char* row) {
+        return static_cast<float>(std::clamp(PlayerPrefs::getInt(row), 0, mostUpgradeSteps));
+    };
+    const float engine = steps("EngineUpgrade");
+    ForwardSpeed *= 1.0f + motorPerEngineStep * engine;
+    MaxMoveVel *= 1.0f + topSpeedPerEngineStep * engine;
+    brakeScale_ = 1.0f + brakePerBrakeStep * steps("BrakeUpgrade");
+    const float grip = 1.0f + gripPerGripStep * steps("GripUpgrade");
+    for (auto& wheel : wheelColliders) {
+        if (!wheel) continue;
+        WheelFrictionCurve forward = wheel->forwardFriction();
+        forward.stiffness *= grip;
+        wheel->setForwardFriction(forward);
+    }
 }
 
 void bikeController::Update() {
@@ -173,7 +201,7 @@ void bikeController::throttleOrBrake() {
         for (auto& wheel : wheelColliders) {
             if (!wheel) continue;
             wheel->setBrakeTorque(0.0f);
-            wheel->setMotorTorque(ForwardSpeed * Vertical * SpeedMultipler);
+            wheel->setMotorTorque(ForwardSpeed * Vertical * SpeedMultipler * (Vertical < 0.0f ? brakeScale_ : 1.0f));
         }
         body.setDrag(0.0f);
         body.setAngularDrag(riddenAngularDrag);
@@ -181,8 +209,8 @@ void bikeController::throttleOrBrake() {
         // Letting go on the ground brakes hard; in the air the last torques carry on until the front lands.
         for (auto& wheel : wheelColliders)
             if (wheel) wheel->setMotorTorque(0.0f);
-        front()->setBrakeTorque(body.mass() * frontBrakePerKg);
-        if (rear()) rear()->setBrakeTorque(body.mass() * rearBrakePerKg);
+        front()->setBrakeTorque(body.mass() * frontBrakePerKg * brakeScale_);
+        if (rear()) rear()->setBrakeTorque(body.mass() * rearBrakePerKg * brakeScale_);
     }
     if (body.drag() != 0.0f && !grounded(front())) {
         body.setDrag(0.0f);

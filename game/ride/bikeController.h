@@ -87,9 +87,13 @@ private:
     void showRagdoll();
     void fallDown();
     void releaseWheels(float brakeTorque);
+    void applyStoreUpgrades();
 
     WheelCollider* front() const;
     WheelCollider* rear() const;
     bool grounded(const WheelCollider* wheel) const;
     float localHeightAtWheel(const WheelCollider& wheel);
+
+    // The store's brake upgrade: how much harder than stock the bike brakes.
+    float brakeScale_ = 1.0f;
 };

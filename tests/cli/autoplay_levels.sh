@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# autoplay_levels.sh GAME DATA_DIR: lets the autopilot ride every framework level, one process each and
-# several at once, prints a table of the rides and fails unless every ride ends "complete" and every
-# process exits cleanly.
+# autoplay_levels.sh GAME DATA_DIR [PREFS_DB]: lets the autopilot ride every framework level, one process
+# each and several at once, prints a table of the rides and fails unless every ride ends "complete" and
+# every process exits cleanly. Each ride starts from a copy of PREFS_DB (say, a store fully bought) if given.
 set -u
-usage="usage: autoplay_levels.sh GAME DATA_DIR (GAME: the stuntline executable; DATA_DIR is emptied first)"
+usage="usage: autoplay_levels.sh GAME DATA_DIR [PREFS_DB] (GAME: the stuntline executable; DATA_DIR is emptied first)"
 if [ "${1:-}" = "--help" ]; then
   echo "$usage"
   exit 0
 fi
-if [ $# -ne 2 ]; then
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
   echo "$usage" >&2
   exit 2
 fi
-game=$1 data=$2
+game=$1 data=$2 prefs=${3:-}
 rm -rf "$data" && mkdir -p "$data" || exit 1
+if [ -n "$prefs" ]; then
+  for world in Airport Forest Water; do
+    for n in $(seq 1 20); do mkdir -p "$data/${world}Level_$n" && cp "$prefs" "$data/${world}Level_$n/prefs.db" || exit 1; done
+  done
+fi
 levels=()
 for world in Airport Forest Water; do
   for n in $(seq 1 20); do levels+=("${world}Level_$n"); done

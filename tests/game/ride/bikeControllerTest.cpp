@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "game/base/Kiv.h"
 #include "game/ride/CameraController.h"
@@ -225,6 +226,38 @@ TEST_F(BikeRide, ThrottleDrivesBothWheelsAndLettingGoOnTheGroundBrakes) {
     input()->OnDownwardKeyPress();
     rt.stepFrames(3);
     EXPECT_EQ(b.rear->motorTorque(), -150.0f);
+}
+
+TEST(bikeController, BoughtStoreUpgradesMakeTheBikeFasterBrakeHarderAndGripMore) {
+    struct Case {
+        int engine, brake, grip;
+        float motor, topSpeed, frontBrake, reverse, stiffness;
+    } cases[] = {{0, 0, 0, 150.0f, 14.0f, 220000.0f, -150.0f, 1.0f},
+                 {3, 2, 1, 186.0f, 14.0f * 1.09f, 308000.0f, -260.4f, 1.15f},
+                 {9, -4, 2, 186.0f, 14.0f * 1.09f, 220000.0f, -186.0f, 1.3f}};  // stored out of range: held to 0 … 3
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.engine);
+        TestRuntime rt(oneStepPerFrame());
+        startPoint(checkpointAt);
+        PlayerPrefs::setInt("EngineUpgrade", c.engine);
+        PlayerPrefs::setInt("BrakeUpgrade", c.brake);
+        PlayerPrefs::setInt("GripUpgrade", c.grip);
+        Bike b = buildBike({0.0f, 0.72f, 0.0f}, true);
+        box("Floor", "Ground", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 6.0f}, false);
+        rt.stepSeconds(1.0);
+        KivEvents::raise(KivEvents::OnGameStart);
+        rt.stepFrames(2);
+        EXPECT_FLOAT_EQ(b.front->brakeTorque(), c.frontBrake);
+        EXPECT_FLOAT_EQ(b.bike->MaxMoveVel, c.topSpeed);
+        EXPECT_FLOAT_EQ(b.rear->forwardFriction().stiffness, c.stiffness);
+        auto* input = Object::findObjectOfType<InputController>();
+        input->OnUpwardKeyPress();
+        rt.stepFrames(3);
+        EXPECT_FLOAT_EQ(b.rear->motorTorque(), c.motor);
+        input->OnDownwardKeyPress();
+        rt.stepFrames(3);
+        EXPECT_FLOAT_EQ(b.rear->motorTorque(), c.reverse);
+    }
 }
 
 TEST_F(BikeRide, ThrottleReleasedInTheAirKeepsTheLastTorque) {
