@@ -9,7 +9,7 @@ endfunction()
 function(stuntline_library name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
-    # A folder whose first source is still to come.
+    # A folder of headers alone: its library is one empty source.
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})

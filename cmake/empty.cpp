@@ -1,1 +1,1 @@
-// Stands in for the sources of a library folder that has none yet.
+// The one source of a library whose folder holds headers alone.

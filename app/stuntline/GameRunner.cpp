@@ -80,7 +80,7 @@ int GameRunner::run() {
         std::cerr << "stuntline: " << error << "\n";
         return 1;
     }
-    noteUnbuiltOptions();
+    noteIgnoredOptions();
     while (!shouldStop()) frame();
     finish();
     if (!options_.reportFile.empty() && !report_->write(options_.reportFile, error)) {
@@ -181,7 +181,7 @@ void GameRunner::installModules() {
 bool GameRunner::useProfile(std::string& error) {
     const std::string profilePath = AssetPath::resolve("profiles/" + profileName() + ".yaml");
     if (!std::filesystem::exists(profilePath)) {
-        error = "the " + profileName() + " flow is not built yet (" + profilePath + " is missing)";
+        error = "the " + profileName() + " flow has no build profile (" + profilePath + " is missing)";
         return false;
     }
     BuildProfile profile;
@@ -245,9 +245,9 @@ void GameRunner::finish() {
     runtime_->module<RenderSystem>().requestScreenshot(folder + name);
 }
 
-void GameRunner::noteUnbuiltOptions() const {
+void GameRunner::noteIgnoredOptions() const {
     const auto note = [](const char* what) {
-        std::cerr << "stuntline: " << what << " is accepted but has no effect in this build yet\n";
+        std::cerr << "stuntline: " << what << " is accepted and has no effect\n";
     };
     if (!options_.adsSandbox.empty()) note("--ads-sandbox");
     if (options_.screenshotEvery > 0.0 && options_.screenshotDir.empty())

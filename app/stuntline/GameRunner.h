@@ -34,7 +34,7 @@ private:
     bool shouldStop() const;
     std::optional<double> firstRideEnd() const;
     void finish();
-    void noteUnbuiltOptions() const;
+    void noteIgnoredOptions() const;
     void printSummary() const;
 
     RunOptions options_;

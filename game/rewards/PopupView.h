@@ -2,8 +2,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-// The start-up scene's receiver of the promotion dialog and the house-ad openings. Only the start-up's calls
-// exist so far; they log.
+// The start-up scene's receiver of the promotion dialog and the house-ad openings; it answers the start-up's
+// calls by logging them.
 class PopupView : public MonoBehaviour {
 public:
     static inline Ref<PopupView> PopupView_ins;

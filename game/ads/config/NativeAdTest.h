@@ -2,7 +2,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-// A native-ad panel. So far only the class-level state the start-up reads and sets exists, and closing logs.
+// A native-ad panel: the class-level state the start-up reads and sets, and a close that logs.
 class NativeAdTest : public MonoBehaviour {
 public:
     // The last panel that woke.

@@ -2,8 +2,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-// The mediator of interstitials, rewarded videos and banners. Only the start-up's and the ad call helper's
-// calls exist so far; they log.
+// The mediator of interstitials, rewarded videos and banners. It answers the start-up's and the ad call
+// helper's calls by logging them.
 class AdsMainManagerController : public MonoBehaviour {
 public:
     enum class AdType { SELECTION = 0, GP = 1, EXIT = 2 };

@@ -2,7 +2,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-// The Chartboost adapter. Only the start-up's pre-load exists so far; it logs.
+// The Chartboost adapter: the start-up's pre-load, which logs.
 class AdsChartboostController : public MonoBehaviour {
 public:
     static inline Ref<AdsChartboostController> instance;

@@ -2,7 +2,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-// The Facebook Audience Network interstitial adapter. Only the start-up's pre-load exists so far; it logs.
+// The Facebook Audience Network interstitial adapter: the start-up's pre-load, which logs.
 class AdsFBInterstitialController : public MonoBehaviour {
 public:
     static inline Ref<AdsFBInterstitialController> instance;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// The AdMob menu ad manager. Only the calls the start-up and the ride scene make exist so far; they log.
+// The AdMob menu ad manager: the calls the start-up and the ride scene make, which log.
 class AdsManagerMainMenu : public MonoBehaviour {
 public:
     static inline Ref<AdsManagerMainMenu> instance;

@@ -2,7 +2,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-// The StartApp adapter. Only the start-up's pre-load exists so far; it logs.
+// The StartApp adapter: the start-up's pre-load, which logs.
 class AdsStartappAdController : public MonoBehaviour {
 public:
     static inline Ref<AdsStartappAdController> instance;
