@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/base/Kiv.h"
 #include "game/ride/PlayerStates.h"
 
@@ -18,7 +19,9 @@ class WheelCollider;
 // and the finish.
 class bikeController : public Kiv {
 public:
-    static constexpr int ridingConstraints = 104;  // freeze position Z, rotation Y and Z
+    static constexpr int ridingConstraints = RigidbodyConstraints::FreezePositionZ |
+                                             RigidbodyConstraints::FreezeRotationY |
+                                             RigidbodyConstraints::FreezeRotationZ;
 
     PlayerStates playerState = PlayerStates::Idle;
     // Entry 0 is the front wheel, entry 1 the rear.

@@ -60,7 +60,7 @@ TEST(Physics, RaycastFindsTheNearestAcceptedColliderAtItsDistance) {
 TEST(Physics, RaycastReportsTheBodyOfAChildColliderAndStopsAtItsLength) {
     TestRuntime rt;
     Row row;
-    row.near->setLayer(2);  // "Ignore Raycast" is left out by default
+    row.near->setLayer(LayerMask::nameToLayer("Ignore Raycast"));  // left out by default
     row.trigger->setActive(false);
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast(Vector3(0.0f), Vectors::right, hit));

@@ -54,7 +54,8 @@ TEST(Rigidbody, Constraints104KeepTheBodyInItsPlaneAndUprightWhileItMoves) {
     // Turned so that its own X axis, the one it may still turn about, points along world -Z.
     Rigidbody* rb = dynamicBox("Body", {0.0f, 2.0f, 3.0f}, {0.5f, 0.5f, 2.0f});
     rb->transform().setRotation(Rotation::euler(0.0f, 90.0f, 0.0f));
-    rb->setConstraints(104);
+    rb->setConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationY |
+                       RigidbodyConstraints::FreezeRotationZ);
     rt.stepFrames(2);
     for (int i = 0; i < 60; ++i) {
         rb->addForceAtPosition({30.0f, 5.0f, 40.0f}, rb->worldCenterOfMass() + Vector3(0.8f, 0.3f, 0.4f));

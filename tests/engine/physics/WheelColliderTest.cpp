@@ -29,7 +29,8 @@ protected:
         counter = bike->addComponent<ContactCounter>();
         body = bike->addComponent<Rigidbody>();
         body->setMass(100.0f);
-        body->setConstraints(104);
+        body->setConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationY |
+                             RigidbodyConstraints::FreezeRotationZ);
         rear = wheel("Rear", -0.6f);
         front = wheel("Front", 0.6f);
     }
