@@ -31,8 +31,8 @@
 #include "game/ads/mediation/adapters/AdsStartappAdController.h"
 #include "game/ads/promo/FuLLInster_ImageSaver.h"
 #include "game/ads/promo/FullInster_ImageController.h"
-#include "game/rewards/PopupView.h"
 #include "game/rewards/PrivacyTextGetter.h"
+#include "game/startup/PopupView.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/FacebookSdk.h"
 
@@ -64,6 +64,7 @@ const ClassState::Registrar reset{[] {
     Corvaniclocal::admanagercreated = false;
     Corvaniclocal::fbNativeCalled = false;
     Corvaniclocal::StartAppCalled = false;
+    Corvaniclocal::ShowstartAppFlag.clear();
     Corvaniclocal::probeAddress = Corvaniclocal::defaultProbeAddress;
 }};
 

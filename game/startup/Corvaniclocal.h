@@ -28,6 +28,8 @@ public:
     static inline bool admanagercreated = false;
     static inline bool fbNativeCalled = false;
     static inline bool StartAppCalled = false;
+    // "no" once the start-up has shown a native ad in place of StartApp's.
+    static inline std::string ShowstartAppFlag;
     // The page the connectivity probe asks for; any reliable public page will do.
     static inline std::string probeAddress;
     static const char* const defaultProbeAddress;

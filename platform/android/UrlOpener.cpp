@@ -7,13 +7,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <thread>
 
 extern char** environ;
 
 namespace {
 
-constexpr const char* storeWebPage = "https://play.google.com/store/";
+constexpr const char* defaultStoreWebAddress = "https://play.google.com";
 
 std::vector<std::string>& opened() {
     static std::vector<std::string> urls;
@@ -25,7 +26,26 @@ UrlOpener::Launcher& launcher() {
     return l;
 }
 
-const ClassState::Registrar reset{[] { opened().clear(); }};
+const ClassState::Registrar reset{[] {
+    opened().clear();
+    UrlOpener::storeWebAddress = defaultStoreWebAddress;
+}};
+
+// An id from a document goes into the query as data, whatever it holds.
+std::string queryValue(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -44,9 +64,13 @@ bool spawnDetached(const std::vector<std::string>& argv) {
 
 std::string UrlOpener::browserLink(const std::string& url) {
     if (startsWith(url, "http://") || startsWith(url, "https://")) return url;
-    if (startsWith(url, "market://details?")) return std::string(storeWebPage) + "apps/" + url.substr(9);
-    if (startsWith(url, "market://search?")) return std::string(storeWebPage) + url.substr(9);
+    if (startsWith(url, "market://details?")) return storeWebAddress + "/store/apps/" + url.substr(9);
+    if (startsWith(url, "market://search?")) return storeWebAddress + "/store/" + url.substr(9);
     return {};
+}
+
+std::string UrlOpener::storeDetailsPage(const std::string& appId) {
+    return storeWebAddress + "/store/apps/details?id=" + queryValue(appId);
 }
 
 void UrlOpener::openURL(const std::string& url) {

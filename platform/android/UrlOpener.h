@@ -15,6 +15,10 @@ public:
     // The link a desktop browser can open: a "market://" link as the store's web page, http and https as
     // they are; empty for every other scheme.
     static std::string browserLink(const std::string& url);
+    // The store's web page of an app: the store's web address, "/store/apps/details", the id as query "id".
+    static std::string storeDetailsPage(const std::string& appId);
+    // The store's web address, a setting.
+    static inline std::string storeWebAddress = "https://play.google.com";
 
     // Without a launcher (the default) links are only recorded; the game's window mode sets one.
     static void setLauncher(Launcher launcher);

@@ -8,11 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/mediation/AdsMainManagerController.h"
-#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/android/AndroidDialog.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/game/ads/config/ConfigDocument.h"
 #include "tests/support/TestRuntime.h"
@@ -297,7 +298,8 @@ TEST_F(StartupSceneTest, TheNativePopupStopsTheClockUntilItCloses) {
     serve(onlineBody, encrypted(ConfigDocument::complete("online-").set("AD_NativePopup", "true").xml()));
     startSplash();
     ASSERT_GE(stepUntilLogged(" native true", 10.0f), 0.0f);
-    EXPECT_TRUE(logged("PopupView: OnDialogPopUp"));
+    auto* dialog = rt.find<AndroidDialog>(AndroidDialog::objectName);
+    ASSERT_TRUE(dialog);
     EXPECT_TRUE(rt.object("Canvas/NativePopup")->activeSelf());
     EXPECT_FALSE(logged("startApp in else ============================="));
     EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -305,9 +307,11 @@ TEST_F(StartupSceneTest, TheNativePopupStopsTheClockUntilItCloses) {
     EXPECT_FALSE(logged("nextscene"));
 
     const float closed = Time::time();
-    Time::setTimeScale(1.0f);  // as the popup's close does
+    dialog->answer(AndroidDialog::negative);
     EXPECT_NEAR(stepUntilLogged("loadnextscene"), 26.0f, 0.1f);
     EXPECT_LT(closed, 25.0f);
+    EXPECT_TRUE(logged("Cancel button pressed"));
+    EXPECT_FALSE(rt.object("Canvas/NativePopup")->activeSelf());
 }
 
 // A fetched account document that does not decrypt leaves the counter at 2 and the kind as it was: the
