@@ -116,7 +116,8 @@ Routine MyGifHandler::download(std::string address) {
         IsLoadingAnyFromOuterSpace = false;
         co_return;
     }
-    auto request = WebRequest::get(*path);
+    // A name inside the streaming assets is a shipped file; only a web address goes to the network.
+    auto request = address.rfind("http", 0) == 0 ? WebRequest::get(*path) : WebRequest::getShippedFile(*path);
     co_await request;
     if (!request->error().empty()) {
         Debug::logError("File load error.\n" + request->error());

@@ -240,6 +240,19 @@ TEST_F(GifHouseAdTest, TheViewPlaysElevenPicturesASecondOnUnscaledTimeAndOpensTh
     EXPECT_EQ(UrlOpener::openedUrls().back(), "market://details?id=disposal-previous");
 }
 
+// A name that is no web address is a GIF the game ships: it is read from the streaming assets, never fetched.
+TEST_F(GifHouseAdTest, AGifNamedInsideTheStreamingAssetsIsReadAsAShippedFile) {
+    TestRuntime rt;
+    const std::string streaming = rt.dataDir() + "/streaming";
+    std::filesystem::create_directories(streaming + "/promo");
+    PromoCache::write(streaming + "/promo/com.shipped.gif", sampleGif("disposal-keep"));
+    Application::settings().streamingAssetsPath = streaming;
+    auto* gifs = handler(rt, {"promo/com.shipped.gif"});
+    ASSERT_TRUE(stepUntil(rt, [&] { return !gifs->IsEmpty() && !gifs->IsLoadingAnyFromOuterSpace; }));
+    EXPECT_TRUE(gifs->GetFromArray("com.shipped"));
+    EXPECT_EQ(requests, 0);
+}
+
 TEST_F(GifHouseAdTest, ASlotWithHouseAdsOffShowsItsAlternativeAndHidesItself) {
     TestRuntime rt;
     CorvaneAds::isBackFilledEnabled = false;
