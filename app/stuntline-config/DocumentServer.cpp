@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +37,12 @@ bool DocumentServer::run(std::string& error) const {
     const sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     httplib::Server server;
+    // Without the library's SO_REUSEPORT: a second server on a busy port would share it silently, and each
+    // request would go to either one.
+    server.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server.set_mount_point("/", folder_);
     server.Get("/time", [this](const httplib::Request&, httplib::Response& response) {
         std::string error;

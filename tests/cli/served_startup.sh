@@ -23,10 +23,19 @@ rm -rf "$data" && mkdir -p "$data/served" || exit 1
 "$tool" serve "$data/served" --port 8080 > "$data/serve.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null' EXIT
-# The server prints its "serving" line once it listens; a busy port ends it at once.
+# The server prints its "serving" line once it listens. Another program on the port ends it at once: the
+# check is skipped (exit 77), since the shipped document can point nowhere else.
 for _ in $(seq 1 200); do
   grep -q '^serving ' "$data/serve.log" && break
-  kill -0 "$server" 2>/dev/null || { echo "served_startup: the server did not start:" >&2; cat "$data/serve.log" >&2; exit 1; }
+  if ! kill -0 "$server" 2>/dev/null; then
+    if grep -q 'cannot listen on 127.0.0.1:8080' "$data/serve.log"; then
+      echo "served_startup: skipped, 127.0.0.1:8080 is in use" >&2
+      exit 77
+    fi
+    echo "served_startup: the server did not start:" >&2
+    cat "$data/serve.log" >&2
+    exit 1
+  fi
   sleep 0.05
 done
 grep -q '^serving ' "$data/serve.log" || { echo "served_startup: the server did not start" >&2; exit 1; }

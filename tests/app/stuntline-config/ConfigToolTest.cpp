@@ -162,6 +162,19 @@ TEST_F(ConfigToolTest, NoCommandPrintsAPassPhrase) {
         }
 }
 
+// A second server on a busy port fails at once: sharing it, each request would go to either server.
+TEST_F(ConfigToolTest, ServeRefusesAPortAnotherServerHolds) {
+    fs::create_directories(path("site"));
+    const pid_t first = start({"serve", path("site"), "--port", "0"});
+    const int port = servedPort();
+    ASSERT_NE(port, 0);
+    const ToolRun second = run({"serve", path("site"), "--port", std::to_string(port)});
+    kill(first, SIGTERM);
+    finish(first);
+    EXPECT_EQ(second.code, 1);
+    EXPECT_EQ(second.err, "stuntline-config: cannot listen on 127.0.0.1:" + std::to_string(port) + "\n");
+}
+
 TEST_F(ConfigToolTest, ExitCodesTellUsageFromFailure) {
     const std::string doc = file("doc.xml", ConfigDocument::complete().xml());
     struct Case {
