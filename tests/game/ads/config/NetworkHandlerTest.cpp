@@ -123,7 +123,8 @@ TEST_F(NetworkHandlerTest, TheAddressFollowsTheKindOfTheNextDocument) {
 TEST_F(NetworkHandlerTest, OfflineItNeitherRequestsNorAnswers) {
     Application::settings().reachability = NetworkReachability::NotReachable;
     fetch(server.url("/doc"));
-    rt.stepSeconds(0.2);
+    EXPECT_EQ(rt.runtime().module<WebRequests>().runningCount(), 0u) << "no request was made";
+    rt.stepFrames(3);
     EXPECT_TRUE(rt.log().contains("Internet Not Available..."));
     EXPECT_FALSE(delivered());
 }
