@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/EngineModule.h"
 
-// Escape, the back key, during a framework ride: pauses the ride, resumes a paused one, and leaves the
-// game from the end-of-ride menus or when no ride is showing; in the framework menus it is theirs.
+// Escape, the back key, as a player of either flow expects it: one screen back, never straight out of
+// the game. In the panel menu it goes back a screen, opens the quit prompt from the title and closes it
+// again; on a ride it pauses and resumes; on a result panel it goes home as the panel's HOME does. The
+// framework menus answer it themselves.
 class BackKey final : public EngineModule {
 public:
     void beforeUpdate() override;

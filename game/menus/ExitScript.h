@@ -3,7 +3,8 @@
 #include "engine/core/Sender.h"
 #include "game/base/Kiv.h"
 
-// The quit prompt: "Yes" quits, "No" goes back as the device back key would.
+// The quit prompt: "Yes" quits, "No" goes back as the device back key would. The balance display is hidden
+// while the prompt is up.
 class ExitScript : public Kiv {
 public:
     Ref<GameObject> TotalCoin;
@@ -14,4 +15,8 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void onBackButtonPress(const Sender&, const EventArgs&);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "game/base/KivEvents.h"
+#include "game/menus/Menus.h"
 #include "game/progress/PlayerProgress.h"
 
 void LevelSelectScript::reflect(Reflect<LevelSelectScript>& r) {
@@ -23,6 +24,9 @@ void LevelSelectScript::OnButtonClick(const Sender& sender, const EventArgs&) {
     for (const char* menu : {"AirportMenu", "JungleMenu", "WaterLevelMenu"})
         KivEvents::raise(KivEvents::PlayMenuTween, menu);
     if (LoadingScene) LoadingScene->setActive(true);
+    // The screen that opens is the steering choice; back from it returns to the worlds.
+    Menus::currentMenu = MenuStates::ControllerSelection;
+    Menus::previousMenu = MenuStates::LevelSelection;
 }
 
 STUNTLINE_COMPONENT(LevelSelectScript);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
+#include "game/base/KivButton.h"
 #include "game/base/KivEvents.h"
 #include "game/menus/Menus.h"
 
@@ -37,8 +38,9 @@ void MenuBackButton::OnDisable() {
     KivEvents::OnBackButtonPress.unsubscribe(this, &MenuBackButton::onBackButtonPress);
 }
 
+// The key goes through the hub's back notification, so the screens that listen to it hear the key too.
 void MenuBackButton::Update() {
-    if (Input::getKeyUp(KeyCode::Escape)) BackPress();
+    if (Input::getKeyUp(KeyCode::Escape)) KivEvents::raise(KivEvents::OnBackButtonPress, "Escape");
 }
 
 void MenuBackButton::OnButtonClick(const Sender& sender, const EventArgs&) {
@@ -48,25 +50,33 @@ void MenuBackButton::OnButtonClick(const Sender& sender, const EventArgs&) {
     BackPress();
 }
 
+// Every row leaves the menus one screen nearer the main menu, and back on the main menu asks to quit, so
+// that pressing back again and again always ends at the quit prompt and never swings between two screens.
 void MenuBackButton::BackPress() {
     switch (Menus::currentMenu) {
-        case MenuStates::mainMenu: tween({"MainMenu"}); break;
-        case MenuStates::PlaySelections: tween({"MainMenu", "PlayerSelection"}); break;
+        case MenuStates::mainMenu: KivEvents::raise(KivButton::buttonUp, "Exit"); break;
+        case MenuStates::PlaySelections: toMainMenu({"MainMenu", "PlayerSelection"}); break;
         case MenuStates::loading: break;
-        case MenuStates::Exit: tween({"MainMenu", "ExitMenu"}); break;
+        case MenuStates::Exit: toMainMenu({"MainMenu", "ExitMenu"}); break;
         case MenuStates::LevelSelection: backFromLevelSelection(); break;
         case MenuStates::ControllerSelection:
             tween({"ControllerSelection", "LevelSelection"});
             Menus::currentMenu = MenuStates::LevelSelection;
+            Menus::previousMenu = MenuStates::PlaySelections;
             break;
-        case MenuStates::StoreSelection: tween({"MainMenu", "Store"}); break;
-        case MenuStates::CreditMenu: tween({"MainMenu", "CreditMenu"}); break;
+        case MenuStates::StoreSelection: toMainMenu({"MainMenu", "Store"}); break;
+        case MenuStates::CreditMenu: toMainMenu({"MainMenu", "CreditMenu"}); break;
         case MenuStates::FreeCoinsScene: backFromFreeCoins(); break;
         case MenuStates::Airport: backFromWorld("AirportMenu"); break;
         case MenuStates::Jungle: backFromWorld("JungleMenu"); break;
         case MenuStates::Water: backFromWorld("WaterLevelMenu"); break;
         case MenuStates::Sky: backFromWorld("SkyLevelMenu"); break;
     }
+}
+
+void MenuBackButton::toMainMenu(std::initializer_list<const char*> menus) {
+    tween(menus);
+    Menus::currentMenu = MenuStates::mainMenu;
 }
 
 void MenuBackButton::backFromLevelSelection() {
@@ -76,10 +86,13 @@ void MenuBackButton::backFromLevelSelection() {
 }
 
 void MenuBackButton::backFromFreeCoins() {
-    if (Menus::previousMenu == MenuStates::PlaySelections)
+    if (Menus::previousMenu == MenuStates::PlaySelections) {
         tween({"PlayerSelection", "FreeCurrency"});
-    else if (Menus::previousMenu == MenuStates::mainMenu)
-        tween({"MainMenu", "FreeCurrency"});
+        Menus::currentMenu = MenuStates::PlaySelections;
+        Menus::previousMenu = MenuStates::mainMenu;
+    } else if (Menus::previousMenu == MenuStates::mainMenu) {
+        toMainMenu({"MainMenu", "FreeCurrency"});
+    }
 }
 
 void MenuBackButton::backFromWorld(const char* worldMenu) {

@@ -2,6 +2,8 @@
 #include "engine/core/Sender.h"
 #include "game/base/Kiv.h"
 
+#include <initializer_list>
+
 // The framework menus' way back: the device back key, the screens' back buttons and the hub's back
 // notification all slide the current menu away by the tweens its state calls for.
 class MenuBackButton : public Kiv {
@@ -18,6 +20,7 @@ protected:
 
 private:
     void onBackButtonPress(const Sender&, const EventArgs&) { BackPress(); }
+    static void toMainMenu(std::initializer_list<const char*> menus);
     static void backFromLevelSelection();
     static void backFromFreeCoins();
     static void backFromWorld(const char* worldMenu);

@@ -151,6 +151,8 @@ void PlayerSelectionMenu::OnSelectPress() {
     if (contains(selectButtonText, "select")) {
         menuTween("LevelSelection");
         menuTween("PlayerSelection");
+        // The coin display steps aside for the worlds; back from them brings it in again.
+        menuTween("TotalCurrency");
         Menus::currentMenu = MenuStates::LevelSelection;
         Menus::previousMenu = MenuStates::PlaySelections;
         if (LevelSelect) LevelSelect->setActive(true);

@@ -47,6 +47,13 @@ SceneNode reporting(const std::string& name, const std::string& caption, MenuUi:
                        .font = font});
 }
 
+YAML::Node shownWith(const std::string& panel, const std::string& object) {
+    YAML::Node shown = SceneNode::component("ShownWithPanel");
+    shown["panel"] = panel + "#RectTransform";
+    shown["objects"] = Ui::strings({object});
+    return shown;
+}
+
 SceneNode back(const std::string& name) { return reporting(name, "BACK", {-540, -320}, {160, 56}, "#555555"); }
 
 SceneNode popUp(const std::string& name, const std::string& colour, const MenuUi::Children& children) {
@@ -57,11 +64,7 @@ SceneNode popUp(const std::string& name, const std::string& colour, const MenuUi
 SceneNode characterModel(int index) {
     const Character& c = characterList[static_cast<size_t>(index)];
     SceneNode model = Ui::group(numbered("Character_", index), {1.6f, -1.2f, 3.0f}, index == 0);
-    YAML::Node turn = SceneNode::component("pingPongRotate");
-    turn["rotateSpeed"] = 15;
-    turn["InvokeTime"] = SceneNode::list({2.0f, 4.0f});
-    turn["rotar"] = SceneNode::list({0.0f, 1.0f, 0.0f});
-    model.add(turn)
+    model.add(MenuUi::turntable(30.0f))
         .child(Ui::shape("Legs", "Cube", {0.2f, 0.2f, 0.3f}, {0.0f, 0.5f, 0.0f}, {0.45f, 1.0f, 0.3f}))
         .child(Ui::shape("Jacket", "Cube", c.colour, {0.0f, 1.35f, 0.0f}, {0.65f, 0.8f, 0.38f}))
         .child(Ui::shape("Helmet", "Sphere", c.colour, {0.0f, 2.0f, 0.0f}, {0.52f, 0.52f, 0.52f}))
@@ -70,13 +73,15 @@ SceneNode characterModel(int index) {
 }
 
 SceneNode showcaseBike() {
-    SceneNode bike = Ui::group("ShowcaseBike", {-2.2f, -1.0f, 4.0f}, true, {0.0f, 30.0f, 0.0f});
+    // Left of the button column, where no button covers it.
+    SceneNode bike = Ui::group("ShowcaseBike", {-2.3f, -0.9f, 4.0f}, true, {0.0f, 30.0f, 0.0f});
     YAML::Node bob = SceneNode::component("TrignometricMovement");
     bob["MovementDistance"] = SceneNode::list({0.0f, 0.08f, 0.0f});
     bob["MovementFrequency"] = SceneNode::list({0.0f, 1.5f, 0.0f});
     bob["CheckForSin_Y_Move"] = true;
     const MenuUi::Colour red{0.9f, 0.2f, 0.2f}, tyre{0.1f, 0.1f, 0.1f};
     bike.add(bob)
+        .add(MenuUi::turntable(20.0f))
         .child(Ui::shape("Frame", "Cube", red, {0.0f, 0.45f, 0.0f}, {2.0f, 0.35f, 0.35f}))
         .child(Ui::shape("Tank", "Cube", red, {0.25f, 0.75f, 0.0f}, {0.8f, 0.35f, 0.4f}))
         .child(Ui::shape("BackWheel", "Cylinder", tyre, {-0.85f, 0.0f, 0.0f}, {0.9f, 0.15f, 0.9f}, {90.0f, 0.0f, 0.0f}))
@@ -148,6 +153,9 @@ SceneNode FrameworkMenu::tweenHolder() {
     }
     SceneNode menus("Menus");
     menus.add(holder).add(SceneNode::component("MenuBackButton"));
+    // The riders belong to the selection screen and the bike to the main menu: each goes when its screen goes.
+    menus.add(shownWith("Canvas/PlayerSelection", "Characters"));
+    menus.add(shownWith("Canvas/MainMenuPanel", "Stage/ShowcaseBike"));
     return menus;
 }
 
@@ -185,12 +193,12 @@ SceneNode FrameworkMenu::mainMenu() {
     return Ui::ui("MainMenuPanel", {}, MenuUi::screen, {menu, Ui::slide(path, -16)},
                   {Ui::label("Title", "STUNTLINE", {0, 230}, {900, 120}, 96, "#FFD633"),
                    Ui::label("Subtitle", "AIRPORT - JUNGLE - WATER - SKY", {0, 150}, {900, 50}, 30),
-                   reporting("Play", "PLAY", {0, 40}, {340, 84}, "#27AE60", 40),
-                   reporting("Store", "STORE", {-180, -70}, {300, 64}, "#2F80ED"),
-                   reporting("FreeCoins", "FREE COINS", {180, -70}, {300, 64}, "#E0A030"),
-                   reporting("Credit", "CREDITS", {-180, -150}, {300, 64}, "#7A6AD8"),
-                   reporting("Exit", "QUIT", {180, -150}, {300, 64}, "#E8532F"),
-                   Ui::ui("BlinkHint", {0, -260}, {700, 40}, {hint, blink})});
+                   reporting("Play", "PLAY", {300, 50}, {340, 84}, "#27AE60", 40),
+                   reporting("Store", "STORE", {300, -40}, {300, 64}, "#2F80ED"),
+                   reporting("FreeCoins", "FREE COINS", {300, -115}, {300, 64}, "#E0A030"),
+                   reporting("Credit", "CREDITS", {300, -190}, {300, 64}, "#7A6AD8"),
+                   reporting("Exit", "QUIT", {300, -265}, {300, 64}, "#E8532F"),
+                   Ui::ui("BlinkHint", {-300, -310}, {500, 40}, {hint, blink})});
 }
 
 SceneNode FrameworkMenu::playerSelection() {
@@ -359,7 +367,13 @@ SceneNode FrameworkMenu::controllerSelection() {
 }
 
 SceneNode FrameworkMenu::store() {
-    MenuUi::Children children{Ui::label("Header", "UPGRADES", {0, 290}, {900, 60}, 44)};
+    YAML::Node balance = SceneNode::component("BalanceText");
+    balance["text"] = "Canvas/Store/Balance/Count#Text";
+    MenuUi::Children children{Ui::label("Header", "UPGRADES", {0, 290}, {900, 60}, 44),
+                              Ui::ui("Balance", {-140, -40}, {240, 56}, {Ui::image("#00000080", false), balance},
+                                     {Ui::label("Icon", "COINS", {-60, 0}, {100, 40}, 22, "#FFD633"),
+                                      Ui::label("Count", "0", {50, 0}, {120, 40}, 26)},
+                                     true, {1, 1})};
     for (int i = 0; i < static_cast<int>(upgrades.size()); ++i) {
         const Upgrade& u = upgrades[static_cast<size_t>(i)];
         const std::string path = std::string("Canvas/Store/") + u.row;
@@ -422,8 +436,8 @@ SceneNode FrameworkMenu::exitMenu() {
 SceneNode FrameworkMenu::freeCoins() {
     return panel("FreeCurrency",
                  {Ui::label("Header", "FREE COINS", {0, 270}, {900, 60}, 44),
-                  Ui::label("Offer", "Watch a short video and earn 500 coins", {0, 80}, {1000, 50}, 30),
-                  reporting("WatchVideo", "WATCH", {0, -40}, {300, 80}, "#27AE60", 34), back("WatchVideoBack")});
+                  Ui::label("Offer", "Watch a short video and earn 1000 coins", {0, 80}, {1000, 50}, 30),
+                  reporting("Watch", "WATCH", {0, -40}, {300, 80}, "#27AE60", 34), back("WatchVideoBack")});
 }
 
 SceneNode FrameworkMenu::loading() {
@@ -443,19 +457,27 @@ SceneNode FrameworkMenu::totalCurrency() {
     currency["TotalCurrencytext"] = "Canvas/TotalCurrency/Count#Text";
     return Ui::ui(
         "TotalCurrency", {-140, -40}, {240, 56},
-        {Ui::image("#00000080", false), currency, Ui::slide("Canvas/TotalCurrency", 2, 0.3f, Ease::EaseOutQuad)},
+        {Ui::image("#00000080", false), currency, Ui::slide("Canvas/TotalCurrency", -1, 0.3f, Ease::EaseOutQuad)},
         {Ui::label("Icon", "COINS", {-60, 0}, {100, 40}, 22, "#FFD633"),
          Ui::label("Count", "0", {50, 0}, {120, 40}, 26)},
         true, {1, 1});
 }
 
+// The effects choice applied to this scene's camera.
+SceneNode FrameworkMenu::settings() {
+    YAML::Node quality = SceneNode::component("QualityManager");
+    quality["Effects"] = YAML::Node(YAML::NodeType::Sequence);
+    return SceneNode("QualitySettings").add(quality);
+}
+
 YAML::Node FrameworkMenu::build() {
     MenuUi::Children screens{mainMenu(), playerSelection(), worldMenu()};
     for (const World& w : worlds) screens.push_back(levelMenu(w));
-    for (const SceneNode& s : {videoUnlock(), controllerSelection(), store(), credits(), exitMenu(), freeCoins()})
+    for (const SceneNode& s : {videoUnlock(), controllerSelection(), credits(), exitMenu(), freeCoins()})
         screens.push_back(s);
     for (const SceneNode& p : playerPopUps()) screens.push_back(p);
-    for (const SceneNode& s : {storePopUp(), totalCurrency(), loading()}) screens.push_back(s);
+    // The store shows its own balance and covers the scene's coin display.
+    for (const SceneNode& s : {totalCurrency(), store(), storePopUp(), loading()}) screens.push_back(s);
     YAML::Node objects(YAML::NodeType::Sequence);
     objects.push_back(Ui::camera({0.0f, 0.3f, -3.0f}, {3.0f, 0.0f, 0.0f}, {0.16f, 0.22f, 0.34f, 1.0f}).node());
     objects.push_back(sounds().node());
@@ -464,6 +486,7 @@ YAML::Node FrameworkMenu::build() {
     objects.push_back(stage().node());
     objects.push_back(characters().node());
     objects.push_back(Ui::canvas("Canvas", screens).node());
+    objects.push_back(settings().node());
     YAML::Node scene;
     scene["objects"] = objects;
     return scene;

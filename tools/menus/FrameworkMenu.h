@@ -40,4 +40,5 @@ private:
     static SceneNode freeCoins();
     static SceneNode loading();
     static SceneNode totalCurrency();
+    static SceneNode settings();
 };

@@ -109,6 +109,13 @@ std::string MenuUi::easeName(Ease ease) {
     return "Linear";
 }
 
+YAML::Node MenuUi::turntable(float degrees) {
+    YAML::Node turn = SceneNode::component("ObjectRotate");
+    turn["speedVector"] = SceneNode::list({0.0f, degrees, 0.0f});
+    turn["space"] = "World";
+    return turn;
+}
+
 SceneNode MenuUi::canvas(const std::string& name, const Children& children) {
     YAML::Node sorting = SceneNode::component("Canvas");
     sorting["sortingOrder"] = 0;

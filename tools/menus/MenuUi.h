@@ -59,6 +59,8 @@ public:
     // A menu tween on the rectangle at `path`: it slides in from `outX` widths away, and back when reversed.
     static YAML::Node slide(const std::string& path, float outX, float seconds = 0.35f, Ease ease = Ease::EaseOutBack);
     static std::string easeName(Ease ease);
+    // A showroom stand that turns its object about the vertical axis, `degrees` a second.
+    static YAML::Node turntable(float degrees);
 
     static SceneNode canvas(const std::string& name, const Children& children);
     // A primitive in `colour`, or with `material` (a material map) when the look is shared or textured.

@@ -31,6 +31,8 @@ const std::array<const char*, 3> stats{"Speed", "Grip", "Boost"};
 
 std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n); }
 
+std::string choice(const std::string& rider) { return "Canvas/BikeMenu/Panel/" + rider + "Choice"; }
+
 // The shared rider material `material`, first dressed in outfit picture `picture`.
 YAML::Node textured(const std::string& material, const std::string& picture) {
     YAML::Node m;
@@ -61,12 +63,9 @@ SceneNode back(const std::string& name, const YAML::Node& kiv) {
 }  // namespace
 
 SceneNode PanelMenu::bikeModel(int index) {
-    SceneNode bike = Ui::group(numbered("Bike_", index), {0.0f, -1.1f, 6.0f}, index == 0, {0.0f, 20.0f, 0.0f});
-    YAML::Node turn = SceneNode::component("pingPongRotate");
-    turn["rotateSpeed"] = 12;
-    turn["InvokeTime"] = SceneNode::list({2.0f, 4.0f});
-    turn["rotar"] = SceneNode::list({0.0f, 1.0f, 0.0f});
-    bike.add(turn);
+    // Between the carousel's arrows, clear of the outfit cards.
+    SceneNode bike = Ui::group(numbered("Bike_", index), {4.2f, 1.05f, 6.5f}, index == 0, {0.0f, 20.0f, 0.0f});
+    bike.add(MenuUi::turntable(25.0f));
     const MenuUi::Colour colour = bikes[static_cast<size_t>(index)].colour;
     const MenuUi::Colour tyre{0.1f, 0.1f, 0.1f};
     bike.child(Ui::shape("Frame", "Cube", colour, {0.0f, 0.45f, 0.0f}, {2.0f, 0.35f, 0.35f}))
@@ -108,20 +107,38 @@ MenuUi::Children PanelMenu::outfitCards(const std::string& prefix, int count, co
         const float x = -225.0f + static_cast<float>(i - 1) * 150.0f;
         SceneNode lock = Ui::ui(numbered(prefix + "Lock_", i), {}, {136, 120}, {Ui::image("#000000B0")},
                                 {Ui::label("Price", std::to_string(1000 * i), {}, {136, 40}, 24, "#FFD633")}, false);
-        cards.push_back(Ui::ui(
-            numbered(prefix + "Outfit_", i), {x, y}, {136, 120}, {Ui::image(outfit.colour)},
-            {Ui::label("Name", outfit.title, {0, 38}, {136, 30}, 20),
-             Ui::button({.name = numbered(prefix + "Use_", i),
-                         .caption = "Use",
-                         .at = {0, -28},
-                         .size = {110, 44},
-                         .colour = "#1B1B1B",
-                         .calls = {Ui::call(GM, method, i)},
-                         .active = !(male && i == 1),
-                         .font = 22}),
-             Ui::picture(numbered(prefix + "Selected_", i), "#FFD633", {0, 64}, {136, 8}, {}, male && i == 1), lock}));
+        cards.push_back(
+            Ui::ui(numbered(prefix + "Outfit_", i), {x, y}, {136, 120}, {Ui::image(outfit.colour)},
+                   {Ui::label("Name", outfit.title, {0, 38}, {136, 30}, 20),
+                    Ui::button({.name = numbered(prefix + "Use_", i),
+                                .caption = "Use",
+                                .at = {0, -28},
+                                .size = {110, 44},
+                                .colour = "#1B1B1B",
+                                .calls = {Ui::call(GM, method, i), Ui::call(choice(prefix), "ButtonAction")},
+                                .active = !(male && i == 1),
+                                .font = 22}),
+                    lock}));
     }
     return cards;
+}
+
+// The "selected" markers of one rider, over the tops of its cards; only the riding rider's show.
+SceneNode PanelMenu::markers(const std::string& prefix, int count, float y) {
+    MenuUi::Children all;
+    for (int i = 1; i <= count; ++i)
+        all.push_back(Ui::picture(numbered(prefix + "Selected_", i), "#FFD633",
+                                  {-225.0f + static_cast<float>(i - 1) * 150.0f, y + 64.0f}, {136, 8}, {}, i == 1));
+    return Ui::ui(prefix + "Markers", {}, {640, 560}, {}, all, prefix == "Male");
+}
+
+// A rider's "use" buttons also make its markers the ones that show.
+SceneNode PanelMenu::riderChoice(const std::string& rider, const std::string& other) {
+    const std::string panel = "Canvas/BikeMenu/Panel/";
+    YAML::Node show = SceneNode::component("KivButton");
+    for (const auto& field : Ui::switchTo(panel + rider + "Markers", panel + other + "Markers"))
+        show[field.first.as<std::string>()] = field.second;
+    return Ui::ui(rider + "Choice", {}, {10, 10}, {show});
 }
 
 MenuUi::Children PanelMenu::statPanels() {
@@ -182,6 +199,10 @@ SceneNode PanelMenu::bikeMenu() {
     for (const SceneNode& card : outfitCards("Male", 4, "riderSelectionMale", 150)) outfits.push_back(card);
     outfits.push_back(Ui::label("FemaleTitle", "FEMALE", {0, 45}, {400, 40}, 26));
     for (const SceneNode& card : outfitCards("Female", 3, "riderSelectionFeMale", -40)) outfits.push_back(card);
+    outfits.push_back(markers("Male", 4, 150));
+    outfits.push_back(markers("Female", 3, -40));
+    outfits.push_back(riderChoice("Male", "Female"));
+    outfits.push_back(riderChoice("Female", "Male"));
     MenuUi::Children carousel = statPanels();
     carousel.push_back(Ui::button({.name = "BikePrev",
                                    .caption = "<",
@@ -209,11 +230,30 @@ SceneNode PanelMenu::bikeMenu() {
                                    .at = {0, -190},
                                    .colour = "#27AE60",
                                    .kiv = Ui::switchTo("Canvas/ModeMenu", path)}));
-    return Ui::ui("BikeMenu", {}, MenuUi::screen, {},
+    YAML::Node every3rd = SceneNode::component("setUnlockBikePanal");
+    every3rd["UnlockBikesPanal"] = path + "/UnlockBikesPanel";
+    every3rd["crossButton"] = path + "/UnlockBikesPanel/UnlockClose";
+    return Ui::ui("BikeMenu", {}, MenuUi::screen, {every3rd},
                   {Ui::label("Header", "CHOOSE YOUR RIDER AND BIKE", {0, 320}, {900, 60}, 36),
                    Ui::ui("Panel", {-300, -10}, {640, 560}, {Ui::image("#10203090")}, outfits),
                    Ui::ui("Carousel", {400, -40}, {440, 560}, {}, carousel),
-                   back("BikeMenuBack", Ui::switchTo("Canvas/MainMenu", path))},
+                   back("BikeMenuBack", Ui::switchTo("Canvas/MainMenu", path)), unlockBikesPanel()},
+                  false);
+}
+
+// Shown on every third opening of the bike screen: every bike is the player's already.
+SceneNode PanelMenu::unlockBikesPanel() {
+    const std::string path = "Canvas/BikeMenu/UnlockBikesPanel";
+    return Ui::ui("UnlockBikesPanel", {}, MenuUi::screen, {Ui::image("#000000B0")},
+                  {Ui::ui("Box", {}, {700, 340}, {Ui::image("#1E3A5A")}),
+                   Ui::label("Title", "EVERY BIKE IS YOURS", {0, 90}, {680, 60}, 40, "#FFD633"),
+                   Ui::label("Hint", "Try the TITAN on the canyon run!", {0, 20}, {680, 50}, 28),
+                   Ui::button({.name = "UnlockClose",
+                               .caption = "OK",
+                               .at = {0, -90},
+                               .colour = "#27AE60",
+                               .kiv = Ui::switchTo("Canvas/BikeMenu", path),
+                               .active = false})},
                   false);
 }
 
@@ -241,6 +281,7 @@ PanelMenu::Grid PanelMenu::levelGrid(int mode) {
     const std::string path = numbered("Canvas/LevelSelection", mode);
     MenuUi::Children children{Ui::label("Header", numbered("MODE ", mode) + (mode == 1 ? ": CITY RUN" : ": CANYON RUN"),
                                         {0, 310}, {900, 60}, 40)};
+    MenuUi::Children cells;
     for (int n = 1; n <= 10; ++n) {
         const float col = static_cast<float>((n - 1) % 5), row = static_cast<float>((n - 1) / 5);
         YAML::Node shade = Ui::image("#000000C0", false);
@@ -254,29 +295,30 @@ PanelMenu::Grid PanelMenu::levelGrid(int mode) {
                                      .calls = {Ui::call(GM, "skipLevel", n)},
                                      .active = false,
                                      .font = 20});
-        children.push_back(Ui::button({.name = numbered(prefix + "Level_", n),
-                                       .caption = std::to_string(n),
-                                       .at = {-400.0f + col * 200.0f, 110.0f - row * 200.0f},
-                                       .size = {150, 150},
-                                       .colour = "#2F80ED",
-                                       .calls = {Ui::call(GM, "levelSelection", n)},
-                                       .font = 44,
-                                       .children = {lock, skip},
-                                       .interactable = false}));
+        cells.push_back(Ui::button({.name = numbered(prefix + "Level_", n),
+                                    .caption = std::to_string(n),
+                                    .at = {-400.0f + col * 200.0f, 110.0f - row * 200.0f},
+                                    .size = {150, 150},
+                                    .colour = "#2F80ED",
+                                    .calls = {Ui::call(GM, "levelSelection", n)},
+                                    .font = 44,
+                                    .children = {lock, skip},
+                                    .interactable = false}));
     }
+    children.push_back(Ui::ui("Levels", {}, {1100, 560}, {}, cells));
     if (mode == 1)
         for (const SceneNode& control : scrollControls()) children.push_back(control);
     children.push_back(back(numbered("GridBack", mode), Ui::switchTo("Canvas/ModeMenu", path)));
     std::vector<std::string> locks, skips;
     for (int n = 1; n <= 10; ++n) {
-        const std::string cell = path + "/" + numbered(prefix + "Level_", n) + "/";
+        const std::string cell = path + "/Levels/" + numbered(prefix + "Level_", n) + "/";
         locks.push_back(cell + numbered(prefix + "Lock_", n));
         skips.push_back(cell + numbered(prefix + "Skip_", n));
     }
     YAML::Node fields;
     fields["locks" + suffix] = Ui::strings(locks);
     fields["skips" + suffix] = Ui::strings(skips);
-    fields["levels" + suffix] = paths(path + "/" + prefix + "Level_", "#Button", 1, 10);
+    fields["levels" + suffix] = paths(path + "/Levels/" + prefix + "Level_", "#Button", 1, 10);
     return {Ui::ui(numbered("LevelSelection", mode), {}, MenuUi::screen, {Ui::image("#14283C")}, children, false),
             fields};
 }
@@ -287,7 +329,13 @@ MenuUi::Children PanelMenu::scrollControls() {
     scrollbar["value"] = 1;
     scrollbar["size"] = SceneNode::number(0.5f);
     scrollbar["direction"] = "BottomToTop";
-    return {Ui::ui("Scroller", {590, 0}, {24, 420}, {Ui::image("#FFFFFF40"), scrollbar}),
+    scrollbar["handleRect"] = "Canvas/LevelSelection1/Scroller/Handle#RectTransform";
+    YAML::Node moves = SceneNode::component("ScrolledByBar");
+    moves["scrollbar"] = "Canvas/LevelSelection1/Scroller#Scrollbar";
+    moves["content"] = "Canvas/LevelSelection1/Levels#RectTransform";
+    moves["travel"] = 120;
+    return {Ui::ui("Scroller", {590, 0}, {24, 420}, {Ui::image("#FFFFFF40"), scrollbar, moves},
+                   {Ui::ui("Handle", {}, {24, 210}, {Ui::image("#FFD633", false)})}),
             Ui::button({.name = "ScrollUp",
                         .caption = "+",
                         .at = {590, 250},
@@ -324,7 +372,7 @@ SceneNode PanelMenu::ratePanel() {
                                    .colour = "#555555",
                                    .calls = {Ui::call(GM, "closeRateUs")},
                                    .kiv = Ui::switchTo("Canvas/MainMenu", path)}));
-    return Ui::ui("RateUsPanel", {}, MenuUi::screen, {Ui::image("#000000B0")}, children);
+    return Ui::ui("RateUsPanel", {}, MenuUi::screen, {Ui::image("#000000B0")}, children, false);
 }
 
 SceneNode PanelMenu::exitPanel() {
@@ -371,7 +419,8 @@ YAML::Node PanelMenu::manager(const YAML::Node& grid1, const YAML::Node& grid2, 
     auto cards = [&](const std::string& rider, const std::string& part, int count) {
         std::vector<std::string> all;
         for (int i = 1; i <= count; ++i)
-            all.push_back(panel + numbered(rider + "Outfit_", i) + "/" + numbered(rider + part + "_", i));
+            all.push_back(panel + (part == "Selected" ? rider + "Markers" : numbered(rider + "Outfit_", i)) + "/" +
+                          numbered(rider + part + "_", i));
         return Ui::strings(all);
     };
     m["lockbikersmale"] = cards("Male", "Lock", 4);
@@ -387,7 +436,7 @@ YAML::Node PanelMenu::manager(const YAML::Node& grid1, const YAML::Node& grid2, 
     m["Play"] = carousel + "/BikePlay";
     m["lockImage"] = carousel + "/BikeLock";
     m["buyText"] = carousel + "/BuyText#Text";
-    m["mainMenu"] = "Canvas/MainMenu";
+    m["mainMenu"] = "Canvas/NextLevel";
     m["bikeMenu"] = "Canvas/BikeMenu";
     m["mainMenuPanal"] = "Canvas/MainMenu/Panel";
     m["bikeMenupanal"] = "Canvas/BikeMenu/Panel";
@@ -412,6 +461,27 @@ YAML::Node PanelMenu::manager(const YAML::Node& grid1, const YAML::Node& grid2, 
     return m;
 }
 
+// What the menu opens on after "next" on a finished ride: the level grid of the mode just ridden.
+SceneNode PanelMenu::nextLevel() {
+    YAML::Node grid = SceneNode::component("KivAction");
+    grid["SelectionState"] = "OnEnable";
+    grid["SelectionActionType"] = 1;
+    grid["actions"].push_back(Ui::call(GM, "GoToLevels"));
+    YAML::Node title = SceneNode::component("KivAction");
+    title["SelectionState"] = "OnEnable";
+    title["findMethod"] = 4;  // by name
+    title["value"] = "MainMenu";
+    title["selectedTask"] = "Deactivate";
+    return Ui::ui("NextLevel", {}, {10, 10}, {grid, title}, {}, false);
+}
+
+// The effects choice applied to this scene's camera.
+SceneNode PanelMenu::settings() {
+    YAML::Node quality = SceneNode::component("QualityManager");
+    quality["Effects"] = YAML::Node(YAML::NodeType::Sequence);
+    return SceneNode("QualitySettings").add(quality);
+}
+
 YAML::Node PanelMenu::build() {
     Grid grid1 = levelGrid(1), grid2 = levelGrid(2);
     YAML::Node objects(YAML::NodeType::Sequence);
@@ -423,8 +493,9 @@ YAML::Node PanelMenu::build() {
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
     objects.push_back(showroom().node());
     objects.push_back(Ui::canvas("Canvas", {mainMenu(), bikeMenu(), modeMenu(), grid1.panel, grid2.panel, ratePanel(),
-                                            exitPanel(), coins(), loadingOverlay()})
+                                            exitPanel(), coins(), loadingOverlay(), nextLevel()})
                           .node());
+    objects.push_back(settings().node());
     YAML::Node scene;
     scene["objects"] = objects;
     return scene;

@@ -18,9 +18,14 @@ private:
     static SceneNode bikeModel(int index);
     static SceneNode riderModel(const std::string& name, float x, const YAML::Node& shirt, const YAML::Node& helmet);
     static MenuUi::Children outfitCards(const std::string& prefix, int count, const std::string& method, float y);
+    static SceneNode markers(const std::string& prefix, int count, float y);
+    static SceneNode riderChoice(const std::string& rider, const std::string& other);
     static MenuUi::Children statPanels();
+    static SceneNode nextLevel();
+    static SceneNode settings();
     static SceneNode mainMenu();
     static SceneNode bikeMenu();
+    static SceneNode unlockBikesPanel();
     static SceneNode modeMenu();
     static Grid levelGrid(int mode);
     static MenuUi::Children scrollControls();

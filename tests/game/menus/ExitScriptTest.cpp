@@ -35,18 +35,24 @@ protected:
 
 }  // namespace
 
-TEST_F(QuitPrompt, OpeningHidesTheCoinsAndNoGoesBackAsTheBackKeyWould) {
+TEST_F(QuitPrompt, TheCoinsStepAsideWhileThePromptIsUpAndNoGoesBackAsTheBackKeyWould) {
     EXPECT_FALSE(coins->activeSelf());
     release("No");
     EXPECT_EQ(tweens.names, (Names{"MainMenu", "ExitMenu"}));
     EXPECT_FALSE(Application::isQuitRequested());
+    EXPECT_TRUE(coins->activeSelf()) << "the balance comes back with the main menu";
 
+    // Opened again (the prompt now only slides in) and closed by the back key.
+    Menus::currentMenu = MenuStates::Exit;
+    release("Exit");
+    EXPECT_FALSE(coins->activeSelf());
     tweens.names.clear();
     rt.pressKey(KeyCode::Escape);
     rt.stepFrames(1);
     rt.releaseKey(KeyCode::Escape);
     rt.stepFrames(1);
     EXPECT_EQ(tweens.names, (Names{"MainMenu", "ExitMenu"}));
+    EXPECT_TRUE(coins->activeSelf());
 }
 
 TEST_F(QuitPrompt, YesQuitsAndOtherButtonsDoNothing) {

@@ -40,10 +40,10 @@ TEST_F(BackNavigation, EachMenuStateSlidesItsMenusAwayAndStepsBackAsItsRowSays) 
         Names raised;
         M currentAfter, previousAfter;
     } rows[] = {
-        {M::mainMenu, M::mainMenu, {"MainMenu"}, M::mainMenu, M::mainMenu},
-        {M::PlaySelections, M::mainMenu, {"MainMenu", "PlayerSelection"}, M::PlaySelections, M::mainMenu},
+        {M::mainMenu, M::mainMenu, {}, M::mainMenu, M::mainMenu},
+        {M::PlaySelections, M::mainMenu, {"MainMenu", "PlayerSelection"}, M::mainMenu, M::mainMenu},
         {M::loading, M::LevelSelection, {}, M::loading, M::LevelSelection},
-        {M::Exit, M::mainMenu, {"MainMenu", "ExitMenu"}, M::Exit, M::mainMenu},
+        {M::Exit, M::mainMenu, {"MainMenu", "ExitMenu"}, M::mainMenu, M::mainMenu},
         {M::LevelSelection,
          M::PlaySelections,
          {"TotalCurrency", "PlayerSelection", "LevelSelection"},
@@ -54,15 +54,11 @@ TEST_F(BackNavigation, EachMenuStateSlidesItsMenusAwayAndStepsBackAsItsRowSays) 
          M::LevelSelection,
          {"ControllerSelection", "LevelSelection"},
          M::LevelSelection,
-         M::LevelSelection},
-        {M::StoreSelection, M::mainMenu, {"MainMenu", "Store"}, M::StoreSelection, M::mainMenu},
-        {M::CreditMenu, M::mainMenu, {"MainMenu", "CreditMenu"}, M::CreditMenu, M::mainMenu},
-        {M::FreeCoinsScene,
-         M::PlaySelections,
-         {"PlayerSelection", "FreeCurrency"},
-         M::FreeCoinsScene,
          M::PlaySelections},
-        {M::FreeCoinsScene, M::mainMenu, {"MainMenu", "FreeCurrency"}, M::FreeCoinsScene, M::mainMenu},
+        {M::StoreSelection, M::mainMenu, {"MainMenu", "Store"}, M::mainMenu, M::mainMenu},
+        {M::CreditMenu, M::mainMenu, {"MainMenu", "CreditMenu"}, M::mainMenu, M::mainMenu},
+        {M::FreeCoinsScene, M::PlaySelections, {"PlayerSelection", "FreeCurrency"}, M::PlaySelections, M::mainMenu},
+        {M::FreeCoinsScene, M::mainMenu, {"MainMenu", "FreeCurrency"}, M::mainMenu, M::mainMenu},
         {M::FreeCoinsScene, M::StoreSelection, {}, M::FreeCoinsScene, M::StoreSelection},
         {M::Airport, M::LevelSelection, {"AirportMenu", "LevelSelection"}, M::LevelSelection, M::PlaySelections},
         {M::Jungle, M::LevelSelection, {"JungleMenu", "LevelSelection"}, M::LevelSelection, M::PlaySelections},
@@ -124,4 +120,17 @@ TEST_F(BackNavigation, TheBackKeyReleaseAndTheHubsBackNotificationGoBackWhileEna
     rt.releaseKey(KeyCode::Escape);
     rt.stepFrames(1);
     EXPECT_TRUE(tweens.names.empty());
+}
+
+// Back on the main menu asks to quit, as the QUIT button does; every other row steps towards the main menu.
+TEST_F(BackNavigation, BackOnTheMainMenuPressesQuit) {
+    struct Listener {
+        std::vector<std::string> released;
+        void onUp(const Sender& sender, const EventArgs&) { released.push_back(sender.text()); }
+    } listener;
+    KivButton::buttonUp.subscribe(&listener, &Listener::onUp);
+    at(M::mainMenu, M::mainMenu);
+    back->BackPress();
+    KivButton::buttonUp.unsubscribe(&listener, &Listener::onUp);
+    EXPECT_EQ(listener.released, (Names{"Exit"}));
 }

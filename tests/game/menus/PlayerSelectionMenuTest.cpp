@@ -147,7 +147,8 @@ TEST(PlayerSelectionMenu, SelectOnAnOwnedRiderGoesOnToTheWorldMenu) {
     EXPECT_TRUE(s.menu->LevelSelect->activeSelf());
     EXPECT_EQ(Menus::currentMenu, MenuStates::LevelSelection);
     EXPECT_EQ(Menus::previousMenu, MenuStates::PlaySelections);
-    EXPECT_EQ(s.menuTweens, (std::vector<std::string>{"LevelSelection", "PlayerSelection"}));
+    EXPECT_EQ(s.menuTweens, (std::vector<std::string>{"LevelSelection", "PlayerSelection", "TotalCurrency"}))
+        << "the coin display slides away, and back with the world menu's back";
 }
 
 TEST(PlayerSelectionMenu, FreeCoinsOpensTheVideoScreenOrSlidesItBackIn) {
