@@ -10,19 +10,34 @@ void LevelSelectScript::reflect(Reflect<LevelSelectScript>& r) {
     r.inherit<Kiv>().field("LoadingScene", &LevelSelectScript::LoadingScene);
 }
 
+namespace {
+
+struct World {
+    const char* levels;  // the level buttons' prefix
+    const char* menu;    // the menu tween of the world's level menu
+};
+constexpr World worlds[] = {
+    {"AirportLevel", "AirportMenu"}, {"ForestLevel", "JungleMenu"}, {"WaterLevel", "WaterLevelMenu"}};
+
 // Sky levels are not started from here.
-bool LevelSelectScript::startsLoading(const std::string& buttonName) {
-    for (const char* world : {"AirportLevel", "ForestLevel", "WaterLevel"})
-        if (buttonName.find(world) != std::string::npos) return true;
-    return false;
+const World* worldOf(const std::string& buttonName) {
+    for (const World& w : worlds)
+        if (buttonName.find(w.levels) != std::string::npos) return &w;
+    return nullptr;
 }
 
+}  // namespace
+
+bool LevelSelectScript::startsLoading(const std::string& buttonName) { return worldOf(buttonName) != nullptr; }
+
+// Only the picked world's level menu slides away: the others are off the screen already, and reversing
+// their tweens would slide them back in.
 void LevelSelectScript::OnButtonClick(const Sender& sender, const EventArgs&) {
     const std::string level = sender.text();
-    if (!startsLoading(level)) return;
+    const World* world = worldOf(level);
+    if (!world) return;
     PlayerProgress::LevelName.set(level);
-    for (const char* menu : {"AirportMenu", "JungleMenu", "WaterLevelMenu"})
-        KivEvents::raise(KivEvents::PlayMenuTween, menu);
+    KivEvents::raise(KivEvents::PlayMenuTween, world->menu);
     if (LoadingScene) LoadingScene->setActive(true);
     // The screen that opens is the steering choice; back from it returns to the worlds.
     Menus::currentMenu = MenuStates::ControllerSelection;

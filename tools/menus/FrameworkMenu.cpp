@@ -152,7 +152,10 @@ SceneNode FrameworkMenu::tweenHolder() {
         holder["MenuTweens"].push_back(entry);
     }
     SceneNode menus("Menus");
-    menus.add(holder).add(SceneNode::component("MenuBackButton"));
+    // One level picker for the four level menus: one on each would slide the menus once per world visited.
+    YAML::Node picker = SceneNode::component("LevelSelectScript");
+    picker["LoadingScene"] = "Canvas/ControllerSelection";
+    menus.add(holder).add(SceneNode::component("MenuBackButton")).add(picker);
     // The riders belong to the selection screen and the bike to the main menu: each goes when its screen goes.
     menus.add(shownWith("Canvas/PlayerSelection", "Characters"));
     menus.add(shownWith("Canvas/MainMenuPanel", "Stage/ShowcaseBike"));
@@ -336,9 +339,7 @@ SceneNode FrameworkMenu::levelMenu(const World& world) {
                                        .colour = "#E0A030",
                                        .kiv = Ui::switchTo("Canvas/VideoUnlockPanel", "Canvas/" + menu),
                                        .font = 22}));
-    YAML::Node script = SceneNode::component("LevelSelectScript");
-    script["LoadingScene"] = "Canvas/ControllerSelection";
-    return panel(menu, children, {script});
+    return panel(menu, children);
 }
 
 SceneNode FrameworkMenu::videoUnlock() {

@@ -436,7 +436,7 @@ YAML::Node PanelMenu::manager(const YAML::Node& grid1, const YAML::Node& grid2, 
     m["Play"] = carousel + "/BikePlay";
     m["lockImage"] = carousel + "/BikeLock";
     m["buyText"] = carousel + "/BuyText#Text";
-    m["mainMenu"] = "Canvas/NextLevel";
+    m["mainMenu"] = "NextLevel";
     m["bikeMenu"] = "Canvas/BikeMenu";
     m["mainMenuPanal"] = "Canvas/MainMenu/Panel";
     m["bikeMenupanal"] = "Canvas/BikeMenu/Panel";
@@ -472,7 +472,9 @@ SceneNode PanelMenu::nextLevel() {
     title["findMethod"] = 4;  // by name
     title["value"] = "MainMenu";
     title["selectedTask"] = "Deactivate";
-    return Ui::ui("NextLevel", {}, {10, 10}, {grid, title}, {}, false);
+    SceneNode holder("NextLevel");
+    holder.active(false).add(grid).add(title);
+    return holder;
 }
 
 // The effects choice applied to this scene's camera.
@@ -493,8 +495,9 @@ YAML::Node PanelMenu::build() {
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
     objects.push_back(showroom().node());
     objects.push_back(Ui::canvas("Canvas", {mainMenu(), bikeMenu(), modeMenu(), grid1.panel, grid2.panel, ratePanel(),
-                                            exitPanel(), coins(), loadingOverlay(), nextLevel()})
+                                            exitPanel(), coins(), loadingOverlay()})
                           .node());
+    objects.push_back(nextLevel().node());
     objects.push_back(settings().node());
     YAML::Node scene;
     scene["objects"] = objects;

@@ -1,17 +1,23 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/base/KivButton.h"
 #include "game/menus/LevelSelectScript.h"
+#include "game/menus/Menus.h"
 #include "tests/game/menus/MenuTweenRecorder.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
-TEST(LevelSelectScript, AnAirportForestOrWaterLevelStoresItsSceneSlidesTheMenusOutAndShowsLoading) {
+// Only the picked world's level menu slides away: the others are off the screen and would slide back in.
+TEST(LevelSelectScript, AnAirportForestOrWaterLevelStoresItsSceneSlidesItsMenuOutAndShowsTheSteering) {
     struct Case {
         const char* button;
-        bool loads;
-    } cases[] = {{"AirportLevel_3", true}, {"ForestLevel_1", true}, {"WaterLevel_12", true},
-                 {"SkyLevel_2", false},    {"Airport", false},      {"", false}};
+        const char* menu;  // the one menu tween raised, none when nothing loads
+    } cases[] = {{"AirportLevel_3", "AirportMenu"},
+                 {"ForestLevel_1", "JungleMenu"},
+                 {"WaterLevel_12", "WaterLevelMenu"},
+                 {"SkyLevel_2", nullptr},
+                 {"Airport", nullptr},
+                 {"", nullptr}};
     for (const Case& c : cases) {
         TestRuntime rt;
         MenuTweenRecorder tweens;
@@ -22,10 +28,13 @@ TEST(LevelSelectScript, AnAirportForestOrWaterLevelStoresItsSceneSlidesTheMenusO
 
         KivEvents::raise(KivButton::buttonUp, c.button);
 
-        EXPECT_EQ(menu->LoadingScene->activeSelf(), c.loads) << c.button;
-        EXPECT_EQ(PlayerPrefs::getString("LevelName"), c.loads ? c.button : "") << c.button;
-        const std::vector<std::string> slideOut{"AirportMenu", "JungleMenu", "WaterLevelMenu"};
-        EXPECT_EQ(tweens.names, c.loads ? slideOut : std::vector<std::string>{}) << c.button;
+        const bool loads = c.menu != nullptr;
+        EXPECT_EQ(menu->LoadingScene->activeSelf(), loads) << c.button;
+        EXPECT_EQ(PlayerPrefs::getString("LevelName"), loads ? c.button : "") << c.button;
+        EXPECT_EQ(tweens.names, loads ? std::vector<std::string>{c.menu} : std::vector<std::string>{}) << c.button;
+        if (loads) {
+            EXPECT_EQ(Menus::currentMenu, MenuStates::ControllerSelection) << c.button;
+        }
     }
 }
 

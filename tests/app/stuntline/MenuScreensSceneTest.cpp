@@ -1,0 +1,263 @@
+#include "app/stuntline/BackKey.h"
+#include "app/stuntline/ScreenButtons.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/menus/Menus.h"
+#include "game/progress/GameMenuManager.h"
+#include "tests/support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+constexpr float screenWidth = 1280.0f, screenHeight = 720.0f;
+
+// A shipped main menu played as a player plays it: taps on buttons by name, the back key, and a look at
+// which of the canvas's screens are on the screen after each step.
+class MenuScreens : public ::testing::Test {
+protected:
+    void start(const std::string& flow) {
+        ASSERT_TRUE(rt.useProfile("assets/profiles/" + flow + ".yaml"));
+        rt.runtime().addModule(std::make_unique<BackKey>());
+        ASSERT_TRUE(SceneManager::loadScene("MainMenu"));
+        rt.stepSeconds(1.0);
+    }
+    void tap(const std::string& button) {
+        ASSERT_TRUE(ScreenButtons::tap(button)) << button << " is not showing";
+        settle();
+    }
+    void back() {
+        rt.pressKey(KeyCode::Escape);
+        rt.stepFrames(2);
+        rt.releaseKey(KeyCode::Escape);
+        settle();
+    }
+    void settle() {
+        rt.stepSeconds(0.8);
+        expectButtonsLaidOut();
+    }
+
+    // The canvas's screens whose middle is inside the screen, in drawing order.
+    Names onScreen() const {
+        Names shown;
+        for (const Transform* child : rt.object("Canvas")->transform().children()) {
+            const auto* rect = dynamic_cast<const RectTransform*>(child);
+            if (!rect || !child->gameObject().activeInHierarchy()) continue;
+            const RectTransform::Rect r = Canvas::screenRectOf(*rect);
+            const float x = r.x + r.width * 0.5f, y = r.y + r.height * 0.5f;
+            if (x > 0 && x < screenWidth && y > 0 && y < screenHeight) shown.push_back(child->gameObject().name());
+        }
+        return shown;
+    }
+    bool showing(const std::string& path) const {
+        GameObject* o = rt.object(path);
+        return o && o->activeInHierarchy();
+    }
+
+    // Every button of the menu a tap can reach lies wholly inside the screen and overlaps no other such button.
+    void expectButtonsLaidOut() const {
+        struct Shown {
+            std::string name;
+            RectTransform::Rect r;
+        };
+        std::vector<Shown> shown;
+        const Transform& menu = rt.object("Canvas")->transform();
+        for (Button* b : Object::findObjectsOfType<Button>()) {
+            if (!b->gameObject().activeInHierarchy() || !b->transform().isChildOf(menu)) continue;
+            const auto* rect = dynamic_cast<const RectTransform*>(&b->gameObject().transform());
+            if (!rect) continue;
+            const RectTransform::Rect r = Canvas::screenRectOf(*rect);
+            const float left = std::max(r.x, 0.0f), right = std::min(r.x + r.width, screenWidth);
+            const float bottom = std::max(r.y, 0.0f), top = std::min(r.y + r.height, screenHeight);
+            if (left >= right || bottom >= top) continue;  // off the screen: slid away
+            const Vector2 middle{(left + right) * 0.5f, (bottom + top) * 0.5f};
+            if (EventSystem::current().controlAt(middle) != b) continue;  // under another screen
+            shown.push_back({b->gameObject().path(), r});
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const RectTransform::Rect& a = shown[i].r;
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= screenWidth && a.y + a.height <= screenHeight)
+                << shown[i].name << " reaches out of the screen";
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const RectTransform::Rect& b = shown[j].r;
+                const bool overlap =
+                    a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+                EXPECT_FALSE(overlap) << shown[i].name << " overlaps " << shown[j].name;
+            }
+        }
+    }
+
+    TestRuntime rt;
+};
+
+const Names frameworkMain{"MainMenuPanel", "TotalCurrency"};
+const Names panelTitle{"MainMenu", "Coins"};
+
+}  // namespace
+
+TEST_F(MenuScreens, FrameworkEveryScreenAndBackWithTheBackKeyAloneToTheQuitPrompt) {
+    start("framework");
+    EXPECT_EQ(onScreen(), frameworkMain);
+    EXPECT_TRUE(showing("Stage/ShowcaseBike"));
+    for (const char* screen : {"Canvas/MainMenuPanel/Store", "Credit", "FreeCoins"}) {
+        tap(screen);
+        EXPECT_NE(onScreen(), frameworkMain) << screen;
+        EXPECT_FALSE(showing("Stage/ShowcaseBike")) << screen;
+        back();
+        EXPECT_EQ(onScreen(), frameworkMain) << "back from " << screen;
+    }
+    EXPECT_TRUE(showing("Canvas/Store/Balance")) << "the store keeps its own balance";
+
+    tap("Play");
+    EXPECT_EQ(onScreen(), (Names{"PlayerSelection", "TotalCurrency"}));
+    EXPECT_TRUE(showing("Characters/Character_0"));
+    tap("FreeCoin");
+    EXPECT_EQ(onScreen(), (Names{"FreeCurrency", "TotalCurrency"}));
+    back();
+    EXPECT_EQ(onScreen(), (Names{"PlayerSelection", "TotalCurrency"}));
+    back();
+    EXPECT_EQ(onScreen(), frameworkMain) << "back from the rider screen after free coins";
+    EXPECT_FALSE(showing("Characters")) << "the rider leaves with its screen";
+
+    tap("Play");
+    tap("Select");
+    EXPECT_EQ(onScreen(), Names{"LevelSelection"});
+    for (const char* world : {"Airport", "Jungle", "Water", "Sky"}) {
+        tap(world);
+        EXPECT_EQ(onScreen().size(), 1u) << world;
+        EXPECT_NE(onScreen(), Names{"LevelSelection"}) << world;
+        back();
+        EXPECT_EQ(onScreen(), Names{"LevelSelection"}) << "back from " << world;
+    }
+    tap("Airport");
+    tap("AirportLevel_1");
+    EXPECT_EQ(onScreen(), Names{"ControllerSelection"});
+    EXPECT_EQ(Menus::currentMenu, MenuStates::ControllerSelection);
+    back();
+    EXPECT_EQ(onScreen(), Names{"LevelSelection"}) << "back from steering";
+    back();
+    EXPECT_EQ(onScreen(), (Names{"PlayerSelection", "TotalCurrency"}))
+        << "the balance slides back in with the worlds' back";
+    back();
+    EXPECT_EQ(onScreen(), frameworkMain);
+    back();
+    EXPECT_EQ(onScreen(), Names{"ExitMenu"}) << "back on the main menu asks to quit";
+    back();
+    EXPECT_EQ(onScreen(), frameworkMain) << "and a second back closes the prompt, balance and all";
+    EXPECT_FALSE(Application::isQuitRequested());
+}
+
+TEST_F(MenuScreens, FrameworkEveryPopUpOpensAndCloses) {
+    start("framework");
+    tap("Exit");
+    EXPECT_EQ(onScreen(), Names{"ExitMenu"});
+    tap("No");
+    EXPECT_EQ(onScreen(), frameworkMain);
+
+    tap("Canvas/MainMenuPanel/Store");
+    tap("EngineBuy");  // a fresh install cannot pay for it
+    EXPECT_EQ(onScreen(), (Names{"TotalCurrency", "InsufficientPopUp"}));
+    tap("ok");
+    EXPECT_EQ(onScreen(), (Names{"TotalCurrency", "Store"}));
+    back();
+
+    tap("Play");
+    tap("Next");
+    tap("Select");  // the second rider is for sale and the purse is empty
+    EXPECT_EQ(onScreen(), (Names{"InsufficientFundPopUp", "TotalCurrency"}));
+    tap("backToplayerMenu");
+    EXPECT_EQ(onScreen(), (Names{"PlayerSelection", "TotalCurrency"}));
+    PlayerPrefs::setInt("TotalCurrency", 5000);
+    tap("Select");
+    EXPECT_EQ(onScreen(), (Names{"PurchacePopUp", "TotalCurrency"}));
+    tap("PNo");
+    EXPECT_EQ(onScreen(), (Names{"PlayerSelection", "TotalCurrency"}));
+
+    tap("Previous");
+    tap("Select");
+    tap("Airport");
+    tap("VideoUnlock");
+    EXPECT_EQ(onScreen(), Names{"VideoUnlockPanel"});
+    tap("backToLevelSelection");
+    EXPECT_EQ(onScreen(), Names{"AirportMenu"});
+}
+
+TEST_F(MenuScreens, PanelEveryScreenAndBackWithTheBackKeyAloneToTheQuitPrompt) {
+    start("panel");
+    EXPECT_EQ(onScreen(), panelTitle) << "no rate prompt over the title at start";
+    tap("StartButton");
+    EXPECT_EQ(onScreen(), (Names{"BikeMenu", "Coins"}));
+    tap("FemaleUse_1");
+    EXPECT_FALSE(showing("Canvas/BikeMenu/Panel/MaleMarkers")) << "one rider's marker at a time";
+    EXPECT_TRUE(showing("Canvas/BikeMenu/Panel/FemaleMarkers/FemaleSelected_1"));
+    tap("BikePlay");
+    EXPECT_EQ(onScreen(), (Names{"ModeMenu", "Coins"}));
+    for (const char* mode : {"Mode1", "Mode2"}) {
+        tap(mode);
+        EXPECT_EQ(onScreen(), (Names{std::string("LevelSelection") + mode[4], "Coins"}));
+        back();
+        EXPECT_EQ(onScreen(), (Names{"ModeMenu", "Coins"})) << "back from " << mode;
+    }
+    back();
+    EXPECT_EQ(onScreen(), (Names{"BikeMenu", "Coins"}));
+    back();
+    EXPECT_EQ(onScreen(), panelTitle);
+    back();
+    EXPECT_EQ(onScreen(), (Names{"MainMenu", "ExitPanel", "Coins"})) << "back on the title asks to quit";
+    back();
+    EXPECT_EQ(onScreen(), panelTitle);
+    EXPECT_FALSE(Application::isQuitRequested());
+}
+
+TEST_F(MenuScreens, PanelEveryPopUpOpensAndClosesAndTheGridScrolls) {
+    start("panel");
+    tap("RateButton");
+    EXPECT_EQ(onScreen(), (Names{"MainMenu", "RateUsPanel", "Coins"}));
+    tap("RateLater");
+    EXPECT_EQ(onScreen(), panelTitle);
+    tap("QuitButton");
+    EXPECT_EQ(onScreen(), (Names{"MainMenu", "ExitPanel", "Coins"}));
+    tap("ExitNo");
+    EXPECT_EQ(onScreen(), panelTitle);
+
+    // The unlock panel comes on every third opening of the bike screen; its close button 2 s later.
+    for (int opening = 1; opening <= 3; ++opening) {
+        tap("StartButton");
+        EXPECT_EQ(showing("Canvas/BikeMenu/UnlockBikesPanel"), opening == 3) << opening;
+        if (opening < 3) back();
+    }
+    rt.stepSeconds(2.0);
+    tap("UnlockClose");
+    EXPECT_FALSE(showing("Canvas/BikeMenu/UnlockBikesPanel"));
+
+    tap("BikePlay");
+    tap("Mode1");
+    const float rest = rt.find<RectTransform>("Canvas/LevelSelection1/Levels")->anchoredPosition().y;
+    tap("ScrollDown");
+    tap("ScrollDown");
+    EXPECT_GT(rt.find<RectTransform>("Canvas/LevelSelection1/Levels")->anchoredPosition().y, rest);
+    tap("ScrollUp");
+    tap("ScrollUp");
+    EXPECT_FLOAT_EQ(rt.find<RectTransform>("Canvas/LevelSelection1/Levels")->anchoredPosition().y, rest);
+}
+
+TEST_F(MenuScreens, PanelNextAfterARideOpensTheModesLevelGrid) {
+    GameMenuManager::next = true;
+    GameMenuManager::modeNum = 2;
+    start("panel");
+    EXPECT_EQ(onScreen(), (Names{"LevelSelection2", "Coins"}));
+    back();
+    EXPECT_EQ(onScreen(), (Names{"ModeMenu", "Coins"}));
+}
