@@ -23,6 +23,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/ads/AdSandbox.h"
 
 #include <chrono>
 #include <cstdio>
@@ -76,6 +77,10 @@ GameRunner::~GameRunner() {
 
 int GameRunner::run() {
     std::string error;
+    if (!readAdsProfile(error)) {
+        std::cerr << "stuntline: " << error << "\n";
+        return 2;
+    }
     if (!configure(error) || !startScene(error)) {
         std::cerr << "stuntline: " << error << "\n";
         return 1;
@@ -89,6 +94,15 @@ int GameRunner::run() {
     }
     if (options_.reportFile != "-") printSummary();
     return 0;
+}
+
+// A bad profile stops the game before it starts: the networks would not behave as the operator meant.
+bool GameRunner::readAdsProfile(std::string& error) {
+    adsProfile_ = SandboxProfile::builtIn();
+    if (!options_.adsSandbox.empty() && !SandboxProfile::readFile(options_.adsSandbox, adsProfile_, error))
+        return false;
+    if (options_.seedGiven) adsProfile_.seed = options_.seed;
+    return true;
 }
 
 bool GameRunner::configure(std::string& error) {
@@ -156,6 +170,7 @@ void GameRunner::installModules() {
         if (options_.flow == "panel") menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
         menuAutopilot_ = &MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
     }
+    runtime_->addModule(std::make_unique<AdSandbox>(adsProfile_));
     runtime_->addModule(std::make_unique<BackKey>());
     runtime_->addModule(std::make_unique<EventSystem>());
     AudioSystem::Settings audio;
@@ -246,10 +261,6 @@ void GameRunner::finish() {
 }
 
 void GameRunner::noteIgnoredOptions() const {
-    const auto note = [](const char* what) {
-        std::cerr << "stuntline: " << what << " is accepted and has no effect\n";
-    };
-    if (!options_.adsSandbox.empty()) note("--ads-sandbox");
     if (options_.screenshotEvery > 0.0 && options_.screenshotDir.empty())
         std::cerr << "stuntline: --screenshot-every needs --screenshot-dir; no screenshots are written\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/stuntline/RunOptions.h"
+#include "platform/ads/SandboxProfile.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ public:
     int run();
 
 private:
+    bool readAdsProfile(std::string& error);
     bool configure(std::string& error);
     void chooseDefaultJob();
     void installModules();
@@ -38,6 +40,7 @@ private:
     void printSummary() const;
 
     RunOptions options_;
+    SandboxProfile adsProfile_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<RideLog> rides_;
     std::unique_ptr<MenuRideLog> menuRides_;

@@ -33,6 +33,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     app.add_option("--rider", o.rider, "scene1: the rider")->check(CLI::IsMember({"male", "female"}));
     try {
         app.parse(argc, argv);
+        o.seedGiven = app.count("--seed") > 0;
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {

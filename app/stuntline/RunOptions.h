@@ -20,6 +20,7 @@ struct RunOptions {
     std::string platform = "android";
     std::string adsSandbox;
     unsigned seed = 1;
+    bool seedGiven = false;
     std::string logLevel = "info";
     std::optional<int> mode, level, bike;
     std::string rider;

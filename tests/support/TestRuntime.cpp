@@ -9,6 +9,9 @@
 #include "engine/net/WebRequests.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/ads/AdSandbox.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +44,7 @@ TestRuntime::TestRuntime(Options options) : dataDir_(makeTempDir()) {
     runtime_ = std::make_unique<Runtime>(std::make_unique<FixedStepClock>(options.frameStep));
     SceneReader::install(runtime_->scenes());
     installModules(options);
+    if (options.adsSandbox) installAdSandbox(options.adsProfile);
 }
 
 // In the game's order: input samples before the UI hears the frame's taps.
@@ -52,6 +56,13 @@ void TestRuntime::installModules(const Options& options) {
     runtime_->addModule(std::make_unique<PhysicsWorld>());
     runtime_->addModule(std::make_unique<WebRequests>());
     runtime_->addModule(std::make_unique<PrefabLibrary>());
+}
+
+void TestRuntime::installAdSandbox(const std::string& yaml) {
+    SandboxProfile profile = SandboxProfile::builtIn();
+    std::string error;
+    if (!yaml.empty() && !SandboxProfile::readText(yaml, "adsProfile", profile, error)) ADD_FAILURE() << error;
+    runtime_->addModule(std::make_unique<AdSandbox>(profile));
 }
 
 TestRuntime::~TestRuntime() {

@@ -8,6 +8,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 #include "engine/render/RenderSystem.h"
+#include "platform/ads/AdSandbox.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ public:
         InputSystem::Settings input{};
         AudioSystem::Settings audio{};
         RenderSystem::Settings render{};  // no drawing unless a backend is asked for
+        // The sandbox ad networks' profile as YAML text; empty runs the built-in profile.
+        std::string adsProfile = "";
+        bool adsSandbox = true;  // false: no sandbox installed
     };
 
     TestRuntime();
@@ -35,6 +39,7 @@ public:
 
     Runtime& runtime() { return *runtime_; }
     LogCapture& log() { return log_; }
+    AdSandbox& ads() { return *runtime_->findModule<AdSandbox>(); }
     const std::string& dataDir() const { return dataDir_; }
 
     void stepFrames(int frames);
@@ -66,6 +71,7 @@ public:
 private:
     void installModules(const Options& options);
 
+    void installAdSandbox(const std::string& yaml);
     std::string dataDir_;
     LogCapture log_;
     std::unique_ptr<Runtime> runtime_;
