@@ -33,6 +33,8 @@
 #include "game/ads/promo/FullInster_ImageController.h"
 #include "game/rewards/PrivacyTextGetter.h"
 #include "game/startup/PopupView.h"
+#include "platform/ads/AppLovin.h"
+#include "platform/ads/IronSource.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/FacebookSdk.h"
 
@@ -318,6 +320,8 @@ void Corvaniclocal::createAdManagers() {
     if (AdsFBInterstitialController::instance) AdsFBInterstitialController::instance->loadinterstitial();
     if (AdsChartboostController::instance) AdsChartboostController::instance->casheinstertital();
     if (AdsStartappAdController::instance) AdsStartappAdController::instance->request_interstad();
+    IronSource::loadInterstitial();
+    AppLovin::preloadInterstitial();
 }
 
 void Corvaniclocal::showStartUpAd() {

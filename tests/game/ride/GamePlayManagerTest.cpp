@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
 #include "game/progress/GameMenuManager.h"
 #include "game/ride/Checkpoint.h"
@@ -186,6 +187,7 @@ TEST_F(MenuRide, PauseStopsTimeAndSoundAndAsksForTheSelectionAdInRealTime) {
 }
 
 TEST_F(MenuRide, ResumeComesBackAtTheRideVolumeTakesTheBigBannerDownAndAsksForTheSmartBanner) {
+    ZemAdSdk::CorvaneAds::AdmobFill = true;
     rideLevelOne();
     AudioListener::setVolume(0.3f);
     for (const bool shortName : {true, false}) {
@@ -197,7 +199,7 @@ TEST_F(MenuRide, ResumeComesBackAtTheRideVolumeTakesTheBigBannerDownAndAsksForTh
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_FLOAT_EQ(AudioListener::volume(), 0.6f) << "not the 0.3 from before the pause";
         EXPECT_FALSE(AdCallingHelper::PanelActivate);
-        EXPECT_TRUE(rt.log().contains("AdsManagerMainMenu: request_smart_banner"));
+        EXPECT_TRUE(rt.log().contains("request to smart banner"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/mediation/AdsMainManagerController.h"
 #include "game/startup/Corvaniclocal.h"
+#include "platform/ads/AdSandbox.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/android/AndroidDialog.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -30,6 +31,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <tuple>
 
 using namespace ZemAdSdk;
 namespace fs = std::filesystem;
@@ -69,6 +71,7 @@ protected:
             res.set_content("icon " + std::string(req.matches[1]), "image/png");
         });
         server.start();
+        rt.runtime().addModule(std::make_unique<AdSandbox>(SandboxProfile::builtIn()));
 
         streaming = rt.dataDir() + "/streaming";
         fs::create_directories(streaming);
@@ -185,10 +188,16 @@ TEST_F(StartupSceneTest, WithAConnectionTheOnlineDocumentWinsTheIconsAreCachedAn
     // The start-up ads step: ad managers that outlive the splash, their pre-loads, the splash interstitial
     // and, a second later, the native ad in place of the disclaimer.
     ASSERT_TRUE(AdsMainManagerController::instance);
-    EXPECT_TRUE(logged("AdsManagerMainMenu: Request_AdmobInterestitial"));
-    EXPECT_TRUE(logged("AdsStartappAdController: request_interstad"));
+    const AdCallRecorder& calls = AdSandbox::current()->recorder();
+    for (const auto& [network, format, call] : {std::tuple{AdNetwork::AdMob, AdFormat::Interstitial, AdCallKind::Load},
+                                                {AdNetwork::Facebook, AdFormat::Interstitial, AdCallKind::Load},
+                                                {AdNetwork::Chartboost, AdFormat::Interstitial, AdCallKind::Cache},
+                                                {AdNetwork::StartApp, AdFormat::Interstitial, AdCallKind::Load},
+                                                {AdNetwork::IronSource, AdFormat::Interstitial, AdCallKind::Load},
+                                                {AdNetwork::AppLovin, AdFormat::Interstitial, AdCallKind::Preload}})
+        EXPECT_GE(calls.count(network, format, call), 1) << adNetworkName(network) << " " << adCallName(call);
     EXPECT_TRUE(logged("startApp ============================="));
-    EXPECT_TRUE(logged("AdsMainManagerController: Load_Splash_Ad"));
+    EXPECT_TRUE(logged("ShowStartApp*****************"));
     EXPECT_EQ(PlayerPrefs::getString("StartAppID"), "online-StartApp");
     ASSERT_GE(stepUntilLogged("loading Native called . . . . . . . . ."), 0.0f);
     EXPECT_TRUE(rt.object("Canvas/FBNativeMedium")->activeSelf());

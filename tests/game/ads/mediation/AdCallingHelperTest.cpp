@@ -5,6 +5,7 @@
 #include "game/ads/mediation/AdLoadWarning.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "tests/game/ads/mediation/MediationRig.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,24 @@ using AdType = AdsMainManagerController::AdType;
 
 class AdRequest : public ::testing::Test {
 protected:
+    // Each placement's order names a network of its own, so its request shows as that network's three asks.
     AdRequest() {
-        rt.make("AdManager")->addComponent<AdsMainManagerController>();
-        helper = rt.make("AdCallingHelper")->addComponent<AdCallingHelper>();
-        rt.stepFrames(1);
-        rt.log().clear();
+        ZemAdSdk::CorvaneAds::setdata_orderstring(0, "fb");
+        ZemAdSdk::CorvaneAds::setdata_orderstring(1, "admob");
+        ZemAdSdk::CorvaneAds::setdata_orderstring(2, "unityad");
+        ads.forget();
     }
     int logged(const std::string& text) {
         const auto& lines = rt.log().lines();
         return static_cast<int>(
             std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }));
     }
-    int requests(const std::string& entry) { return logged("AdsMainManagerController: " + entry); }
+    int requests(const std::string& entry) {
+        const char* ask = entry == "Load_Instertitial_Selection_Ad" ? "facebook Func Called . . . . ."
+                          : entry == "Load_Instertitial_GP_Ad"      ? "Admob Func Called . . . . ."
+                                                                    : "unity Func Called . . . . .";
+        return logged(ask) / 3;
+    }
     static int directCallEvents() {
         const auto& events = AnalyticsRecorder::events();
         return static_cast<int>(std::count_if(
@@ -38,7 +45,8 @@ protected:
     }
 
     TestRuntime rt;
-    AdCallingHelper* helper = nullptr;
+    MediationRig ads{rt};
+    AdCallingHelper* helper = ads.helper;
 };
 
 }  // namespace
@@ -163,18 +171,17 @@ TEST_F(AdRequest, TheOverlaysCloseButtonHidesItAndANewSceneMakesANewOne) {
 }
 
 TEST_F(AdRequest, HidingTheBigBannerClearsThePanelFlagAndHidesOnlyABannerThatExists) {
-    rt.make("MenuAds")->addComponent<AdsManagerMainMenu>();
-    rt.stepFrames(1);
     AdCallingHelper::PanelActivate = true;
     AdCallingHelper::HideBigBanner();
     EXPECT_FALSE(AdCallingHelper::PanelActivate);
-    EXPECT_FALSE(rt.log().contains("AdsManagerMainMenu: hide_Big_banner"));
+    EXPECT_FALSE(rt.log().contains("hide big banner"));
 
-    AdsManagerMainMenu::big_bannerView = std::make_shared<int>(0);
+    AdsManagerMainMenu::instance->request_Big_banner("big");
     AdCallingHelper::PanelActivate = true;
     AdCallingHelper::HideBigBanner();
     EXPECT_FALSE(AdCallingHelper::PanelActivate);
-    EXPECT_TRUE(rt.log().contains("AdsManagerMainMenu: hide_Big_banner"));
+    EXPECT_TRUE(rt.log().contains("hide big banner"));
+    EXPECT_EQ(ads.calls(AdNetwork::AdMob, AdFormat::Banner, AdCallKind::Hide), 1);
 }
 
 TEST(AdDelay, ReadsDecimalSecondsOnly) {
