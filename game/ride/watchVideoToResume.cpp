@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/ads/mediation/AdCalling.h"
+#include "game/ads/mediation/AdsMainManagerController.h"
 #include "game/ride/Checkpoint.h"
 
 #include <cstdio>
@@ -29,6 +30,7 @@ void watchVideoToResume::reflect(Reflect<watchVideoToResume>& r) {
         .field("failAd", &watchVideoToResume::failAd)
         .field("FailPanal", &watchVideoToResume::FailPanal)
         .field("Player", &watchVideoToResume::Player)
+        .method("playRewardedVideo", &watchVideoToResume::playRewardedVideo)
         .method("watchVideoToRevive", &watchVideoToResume::watchVideoToRevive)
         .method("resumeBike", &watchVideoToResume::resumeBike);
 }
@@ -38,6 +40,29 @@ void watchVideoToResume::OnEnable() {
     waitTime = offerLength;
     coolingDown = true;
     startCoroutine(StartCountdown(waitTime));
+}
+
+void watchVideoToResume::OnDisable() {
+    AdsMainManagerController::videocomplete.unsubscribe(this, &watchVideoToResume::onVideoWatched);
+}
+
+// Clear, subscribe, request: the revive waits for the reward, which only a video watched to its end pays.
+void watchVideoToResume::playRewardedVideo() {
+    AdsMainManagerController* mediator = AdsMainManagerController::instance;
+    if (!mediator) {
+        Debug::logError("watchVideoToResume: no ad mediator; no video to revive with");
+        return;
+    }
+    stopAllCoroutines();
+    coolingDown = false;
+    mediator->removeall_rewardevent();
+    AdsMainManagerController::videocomplete.subscribe(this, &watchVideoToResume::onVideoWatched);
+    mediator->loadReward_VideoAd();
+}
+
+void watchVideoToResume::onVideoWatched(const Sender&, const EventArgs&) {
+    AdsMainManagerController::videocomplete.unsubscribe(this, &watchVideoToResume::onVideoWatched);
+    watchVideoToRevive();
 }
 
 // Counts from waitTime, not from the argument, as the offer always has.

@@ -216,6 +216,6 @@ SceneNode RidePanels::revive() {
     offer.child(ring)
         .child(label("Offer", {0.5f, 0.5f}, {90.0f, 45.0f}, {400.0f, 50.0f}, "WATCH A VIDEO TO REVIVE", 28))
         .child(button("Revive", {0.5f, 0.5f}, {90.0f, -35.0f}, {300.0f, 80.0f}, "#35B24A", "REVIVE", at,
-                      "watchVideoToRevive"));
+                      "playRewardedVideo"));
     return offer;
 }

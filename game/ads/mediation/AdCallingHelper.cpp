@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Reflect.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/mediation/AdLoadWarning.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
 #include "platform/analytics/AnalyticsEvent.h"
 
@@ -77,6 +78,8 @@ Routine AdCallingHelper::requestAfterDelay(AdType order) {
     AnalyticsEvent::send("Direct Ad Calling Without Mopub");
     Debug::log("*************Load_Instertitial from Helper  " + std::string(placementName(order)) + "  **************");
     dispatch(order);
+    // The notice has said what it had to: the request is made, whatever the networks answer.
+    if (AdLoadWarning::_instance) AdLoadWarning::_instance->LoadIT();
 }
 
 void AdCallingHelper::dispatch(AdType order) {

@@ -69,7 +69,7 @@ TEST_F(AdRequest, AFreshSceneMakesItsOverlayOnceAndTheRequestFollowsARealSecondL
     EXPECT_EQ(requests("Load_Instertitial"), 1) << "real time runs on under a time scale of 0";
     EXPECT_EQ(logged("*************Load_Instertitial from Helper  EXIT  **************"), 1);
     EXPECT_EQ(directCallEvents(), 2);
-    EXPECT_TRUE(overlay->gameObject().activeSelf()) << "the request leaves the overlay up";
+    EXPECT_FALSE(overlay->gameObject().activeSelf()) << "the notice closes once the request is made";
 }
 
 TEST_F(AdRequest, EachPlacementReachesItsOwnMediatorEntry) {
