@@ -1,13 +1,18 @@
 // The menu ride's panels reach the sandbox networks through the ad managers the start-up leaves behind:
 // the level-complete panel shows an interstitial, and the revive offer plays a rewarded video.
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "game/ads/mediation/AdLoadWarning.h"
 #include "game/progress/GameMenuManager.h"
 #include "game/ride/GamePlayManager.h"
 #include "tests/game/ads/mediation/MediationRig.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -64,5 +69,49 @@ TEST(RideAds, TheReviveOfferPlaysARewardedVideoAndRevivesOnlyWhenItFinishes) {
         ride.rt.stepSeconds(2.0);
         EXPECT_EQ(ride.failPanelOpen(), result != "finished") << result;
         EXPECT_EQ(ride.ads.eventCount("Video Reward"), result == "finished" ? 1 : 0) << result;
+    }
+}
+
+namespace {
+
+using Rect = RectTransform::Rect;
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect rectOf(const GameObject& o) {
+    return o.getComponent<RectTransform>()->screenRect(
+        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+}  // namespace
+
+// Where the player looks: while the notice is up over a panel, its strip and its close button lie on the
+// screen and over none of the panel's buttons, nor the pause button.
+TEST(RideAds, TheLoadingNoticeCoversNoButtonOfThePanelsItAnnounces) {
+    struct Case {
+        const char* panel;
+        std::function<void(GamePlayManager&)> open;
+    } cases[] = {{"RideCanvas/PausePanal", [](GamePlayManager& m) { m.Pause(); }},
+                 {"RideCanvas/CompletePanal", [](GamePlayManager& m) { m.Completed(); }},
+                 {"RideCanvas/FailPanal", [](GamePlayManager& m) { m.levelFailed(); }}};
+    for (const Case& c : cases) {
+        AdsRide ride("defaults: {fill: 0}");
+        c.open(*ride.manager);
+        ride.rt.stepFrames(2);
+        AdLoadWarning* notice = AdLoadWarning::_instance;
+        ASSERT_TRUE(notice && notice->gameObject().activeSelf()) << c.panel;
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        std::vector<Rect> buttons;
+        for (Button* b : Object::findObjectsOfType<Button>())
+            if (!b->gameObject().transform().isChildOf(notice->transform())) buttons.push_back(rectOf(b->gameObject()));
+        ASSERT_GE(buttons.size(), 3u) << c.panel;
+        for (const char* part : {"Strip", "Close"}) {
+            const Rect r = rectOf(notice->transform().find(part)->gameObject());
+            EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.x + r.width, r.y + r.height}))
+                << c.panel << " " << part;
+            for (const Rect& b : buttons) EXPECT_FALSE(overlap(r, b)) << c.panel << " " << part << " over a button";
+        }
     }
 }
