@@ -15,6 +15,7 @@
 #include "game/ads/mediation/adapters/AdsUnityAdsController.h"
 #include "game/ads/mediation/adapters/ApplovinMainMenu.h"
 #include "game/ads/promo/FuLLInster_ImageSaver.h"
+#include "game/ads/promo/MyGifHandler.h"
 #include "platform/ads/IronSource.h"
 #include "platform/analytics/AnalyticsEvent.h"
 
@@ -29,6 +30,7 @@ const ClassState::Registrar reset{[] {
 }};
 
 constexpr const char* noName = "no_namefound";
+constexpr const char* managersName = "AdManager";
 constexpr int splashPlacement = 8;
 constexpr int gifHouseAdScene = 2;
 constexpr int fullScreenHouseAdScene = 3;
@@ -51,8 +53,11 @@ void AdsMainManagerController::reflect(Reflect<AdsMainManagerController>& r) {
         .method("hide_Banner", &AdsMainManagerController::hide_Banner);
 }
 
+// The house ads, below the mediator, reach it by message to the object of this name; a live copy of the
+// managers' template would otherwise bear the copy's name.
 void AdsMainManagerController::Awake() {
     instance = this;
+    gameObject().setName(managersName);
     Object::dontDestroyOnLoad(&gameObject());
 }
 
@@ -333,6 +338,14 @@ bool AdsMainManagerController::fallbackStartApp() {
 bool AdsMainManagerController::fallbackGif() {
     lastattempt = 2;
     ++countlastattempt;
+    const MyGifHandler* gifs = MyGifHandler::instance;
+    if (!CorvaneAds::arlistgif.empty() && gifs && !gifs->Gifs.allGifs.empty()) {
+        AnalyticsEvent::send("ADShow Gif");
+        hide_Banner();
+        SceneManager::loadScene(gifHouseAdScene, LoadSceneMode::Additive);
+        countlastattempt = 0;
+        return true;
+    }
     return stageTriesUsedUp();
 }
 

@@ -1,5 +1,7 @@
 #include "game/ads/mediation/AdsMainManagerController.h"
 #include "game/ads/promo/FuLLInster_ImageSaver.h"
+#include "game/ads/promo/MediatorMessage.h"
+#include "game/ads/promo/MyGifHandler.h"
 #include "tests/game/ads/mediation/MediationRig.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,30 @@ TEST_F(Interstitials, TheHouseAdCloseNotificationReachesItsSubscribersOnly) {
         ++raised;
     });
     ads.mediator->raise_fullinster_crossbtn_Event();
+    EXPECT_EQ(raised, 1);
+    AdsMainManagerController::crossbtn.unsubscribe(this);
+}
+
+TEST_F(Interstitials, FallbackOpensTheGifHouseAdWhenAGifIsLoaded) {
+    CorvaneAds::arlistgif = {"https://promo.example/a.gif"};
+    auto* gifs = rt.make("GifHandler")->addComponent<MyGifHandler>();
+    ads.mediator->lastattempt = 1;
+    ads.mediator->Load_BuitinInstertitial_real();
+    EXPECT_EQ(ads.eventCount("ADShow Gif"), 0) << "no GIF in memory yet";
+
+    gifs->Gifs.allGifs.push_back(std::make_shared<MyGifManager>("a", 0, std::vector<GifTextureFrame>{}, 0, 1, 1));
+    ads.forget();
+    ads.mediator->lastattempt = 1;
+    ads.mediator->Load_BuitinInstertitial_real();
+    EXPECT_EQ(ads.events(), (std::vector<std::string>{"ADShow Not AT ALL", "ADShow Gif"}));
+    EXPECT_EQ(ads.mediator->lastattempt, 2);
+    EXPECT_EQ(ads.mediator->countlastattempt, 0);
+}
+
+TEST_F(Interstitials, TheHouseAdsReachTheMediatorByItsObjectsName) {
+    int raised = 0;
+    AdsMainManagerController::crossbtn.subscribe(this, [&](const Sender&, const EventArgs&) { ++raised; });
+    MediatorMessage::send("raise_fullinster_crossbtn_Event");
     EXPECT_EQ(raised, 1);
     AdsMainManagerController::crossbtn.unsubscribe(this);
 }
