@@ -14,9 +14,9 @@ constexpr int answerEvery = 64;
 // ask each network to load again, then the house-ad fallback, as a player's level-complete panel runs it.
 // Goal: 50 µs a request.
 void BM_InterstitialWalkNothingReady(benchmark::State& state) {
-    TestRuntime rt;
+    TestRuntime rt{MediationRig::options("defaults: {fill: 0, latency: 0}")};
     Debug::setConsoleEnabled(false);
-    MediationRig ads{rt, "defaults: {fill: 0, latency: 0}"};
+    MediationRig ads{rt};
     ZemAdSdk::CorvaneAds::setdata_orderstring(1, "admob,fb,unityad,chartboost,ironsource,applovin");
     int requests = 0;
     for (auto _ : state) {

@@ -18,7 +18,7 @@ namespace {
 
 // A ride of level 1 in "scene1", with the ad managers alive from before it.
 struct AdsRide {
-    explicit AdsRide(const std::string& profile) : ads(rt, profile) {
+    explicit AdsRide(const std::string& profile) : rt(MediationRig::options(profile)), ads(rt) {
         EXPECT_TRUE(rt.useProfile("assets/profiles/panel.yaml"));
         Screen::setResolution(1280, 720, true);
         GameMenuManager::modeNum = 1;

@@ -1,22 +1,16 @@
 #pragma once
 #include "game/ads/mediation/AdCallingHelper.h"
 #include "game/ads/mediation/AdsMainManagerController.h"
-#include "platform/ads/AdSandbox.h"
 #include "tests/support/TestRuntime.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-// The ad objects a ride scene inherits from the start-up: the mediator and the call helper, on sandbox
-// networks that fill nothing.
+// The ad objects a ride scene inherits from the start-up: the mediator and the call helper.
 // Requests show as the helper's hand-over lines.
 struct AdStandIns {
     explicit AdStandIns(TestRuntime& runtime) : rt(runtime) {
-        SandboxProfile nothingFills;
-        std::string error;
-        SandboxProfile::readText("defaults: {fill: 0}", "stand-ins", nothingFills, error);
-        rt.runtime().addModule(std::make_unique<AdSandbox>(nothingFills));
         rt.make("AdManager")->addComponent<AdsMainManagerController>();
         rt.make("AdCallingHelper")->addComponent<AdCallingHelper>();
     }

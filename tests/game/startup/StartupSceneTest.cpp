@@ -71,7 +71,6 @@ protected:
             res.set_content("icon " + std::string(req.matches[1]), "image/png");
         });
         server.start();
-        rt.runtime().addModule(std::make_unique<AdSandbox>(SandboxProfile::builtIn()));
 
         streaming = rt.dataDir() + "/streaming";
         fs::create_directories(streaming);

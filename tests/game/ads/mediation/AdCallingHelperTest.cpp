@@ -44,7 +44,7 @@ protected:
             events.begin(), events.end(), [](const auto& e) { return e.name == "Direct Ad Calling Without Mopub"; }));
     }
 
-    TestRuntime rt;
+    TestRuntime rt{MediationRig::options()};
     MediationRig ads{rt};
     AdCallingHelper* helper = ads.helper;
 };

@@ -39,7 +39,7 @@ protected:
         giveIdentifiers();
         ads.forget();
     }
-    TestRuntime rt;
+    TestRuntime rt{MediationRig::options()};
     MediationRig ads{rt};
 };
 
@@ -179,8 +179,9 @@ TEST_F(Adapters, ACallbackArrivingAfterItsAdaptersObjectWasDestroyedChangesNothi
 
 TEST(UnityAdsAdapter, ARewardedVideoPaysOnlyWhenItFinished) {
     for (const char* result : {"skipped", "failed", "finished"}) {
-        TestRuntime rt;
-        MediationRig ads{rt, std::string("defaults: {fill: 0, latency: 0.1, show: 1, result: ") + result + "}"};
+        TestRuntime rt{
+            MediationRig::options(std::string("defaults: {fill: 0, latency: 0.1, show: 1, result: ") + result + "}")};
+        MediationRig ads{rt};
         int rewards = 0;
         AdsMainManagerController::videocomplete.subscribe(&rt, [&](const Sender&, const EventArgs&) { ++rewards; });
         ads.ready(Net::UnityAds, Fmt::Rewarded);

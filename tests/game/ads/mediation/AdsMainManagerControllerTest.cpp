@@ -16,7 +16,7 @@ namespace {
 class Interstitials : public ::testing::Test {
 protected:
     Interstitials() { ads.forget(); }
-    TestRuntime rt;
+    TestRuntime rt{MediationRig::options()};
     MediationRig ads{rt};
 };
 

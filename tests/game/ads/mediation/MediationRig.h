@@ -25,13 +25,15 @@
 // The ad managers as the start-up makes them, on sandbox networks that fill nothing unless a test says so.
 // Every network has an identifier and AdMob fill is on.
 struct MediationRig {
-    explicit MediationRig(TestRuntime& runtime, const std::string& profile = "defaults: {fill: 0, latency: 0.1}")
-        : rt(runtime) {
+    // A test runtime whose sandbox networks follow this profile.
+    static TestRuntime::Options options(std::string profile = "defaults: {fill: 0, latency: 0.1}") {
+        TestRuntime::Options o;
+        o.adsProfile = std::move(profile);
+        return o;
+    }
+
+    explicit MediationRig(TestRuntime& runtime) : rt(runtime), sandbox(&runtime.ads()) {
         using namespace ZemAdSdk;
-        SandboxProfile p;
-        std::string error;
-        SandboxProfile::readText(profile, "rig", p, error);
-        sandbox = &rt.runtime().addModule(std::make_unique<AdSandbox>(p));
         CorvaneAds::AdmobFill = true;
         AdIDs::AppLovinId = "applovin-key";
         AdIDs::UnityAdID = "unity-game";
@@ -90,7 +92,7 @@ struct MediationRig {
     }
 
     TestRuntime& rt;
-    AdSandbox* sandbox = nullptr;
+    AdSandbox* sandbox;
     GameObject* managers = nullptr;
     AdsMainManagerController* mediator = nullptr;
     AdsManagerMainMenu* admob = nullptr;

@@ -16,8 +16,8 @@ protected:
         ads.forget();
     }
     ~RewardedVideos() override { AdsMainManagerController::videocomplete.unsubscribe(this); }
-    TestRuntime rt;
-    MediationRig ads{rt, "defaults: {fill: 0, latency: 0.1, show: 2}"};
+    TestRuntime rt{MediationRig::options("defaults: {fill: 0, latency: 0.1, show: 2}")};
+    MediationRig ads{rt};
     int rewards = 0;
 };
 
