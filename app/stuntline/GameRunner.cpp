@@ -170,7 +170,9 @@ void GameRunner::installModules() {
         if (options_.flow == "panel") menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
         menuAutopilot_ = &MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
     }
-    runtime_->addModule(std::make_unique<AdSandbox>(adsProfile_));
+    AdSandbox::Settings ads;
+    ads.autoClose = !windowed_;  // a player closes the ads of a window
+    runtime_->addModule(std::make_unique<AdSandbox>(adsProfile_, ads));
     runtime_->addModule(std::make_unique<BackKey>());
     runtime_->addModule(std::make_unique<EventSystem>());
     AudioSystem::Settings audio;

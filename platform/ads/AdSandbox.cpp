@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/ads/NetworkAd.h"
 #include "platform/ads/SandboxAd.h"
 
@@ -35,11 +36,13 @@ AdSandbox* AdSandbox::current() {
 
 double AdSandbox::now() const { return Time::realtimeExact(); }
 
+AdSandbox::Showing::~Showing() = default;
+
 void AdSandbox::add(SandboxAd& ad) { ads_.insert(&ad); }
 
 void AdSandbox::remove(SandboxAd& ad) {
     ads_.erase(&ad);
-    std::erase(banners_, &ad);
+    std::erase_if(banners_, [&](const Banner& b) { return b.ad == &ad; });
     for (auto& s : showing_)
         if (s->ad == &ad) s->ad = nullptr;
 }
@@ -87,17 +90,34 @@ bool AdSandbox::started(AdNetwork network) const { return started_[static_cast<s
 const std::string& AdSandbox::key(AdNetwork network) const { return keys_[static_cast<size_t>(network)]; }
 
 void AdSandbox::present(SandboxAd& ad) {
-    showing_.push_back(std::make_unique<Showing>(Showing{ad.network(), ad.format(), ad.id(), now(), ad.life_, &ad}));
+    auto s = std::make_unique<Showing>();
+    s->network = ad.network();
+    s->format = ad.format();
+    s->id = ad.id();
+    s->opened = now();
+    s->life = ad.life_;
+    s->ad = &ad;
+    if (settings_.overlays) {
+        const Showing* key = s.get();
+        s->overlay = AdOverlay::fullScreen(ad.network(), ad.format(), ad.id(), [this, key] { closeShowing(key); });
+    }
+    showing_.push_back(std::move(s));
     post(ad, 0.0, [&ad] { ad.onOpened(); });
 }
 
-void AdSandbox::bannerShown(SandboxAd& ad, const BannerSlot&) {
-    if (std::find(banners_.begin(), banners_.end(), &ad) == banners_.end()) banners_.push_back(&ad);
+void AdSandbox::closeShowing(const Showing* which) {
+    for (size_t i = 0; i < showing_.size(); ++i)
+        if (showing_[i].get() == which) return close(i, true);
 }
 
-void AdSandbox::bannerHidden(SandboxAd& ad) { std::erase(banners_, &ad); }
+void AdSandbox::bannerShown(SandboxAd& ad, const BannerSlot& slot) {
+    bannerHidden(ad);
+    banners_.push_back({&ad, settings_.overlays ? AdOverlay::banner(ad.network(), ad.id(), slot) : nullptr});
+}
 
-int AdSandbox::visibleBanners() const { return static_cast<int>(banners_.size()); }
+void AdSandbox::bannerHidden(SandboxAd& ad) {
+    std::erase_if(banners_, [&](const Banner& b) { return b.ad == &ad; });
+}
 
 void AdSandbox::beforeUpdate() {
     deliverDue();

@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+class AdOverlay;
 class NetworkAd;
 
 // The sandbox that stands in for the seven ad networks' SDKs: it answers loads after the profile's
@@ -27,6 +28,8 @@ public:
     struct Settings {
         // Full-screen ads close by themselves after their show time; in a window the player closes them.
         bool autoClose = true;
+        // Draw the labelled overlays of shown ads.
+        bool overlays = true;
         // Screen pixels per density-independent point.
         float density = 1.0f;
     };
@@ -56,12 +59,14 @@ public:
         double opened;
         std::weak_ptr<char> life;
         SandboxAd* ad;
+        std::unique_ptr<AdOverlay> overlay;
+        ~Showing();
     };
     const std::vector<std::unique_ptr<Showing>>& showing() const { return showing_; }
     // Closes the topmost full-screen ad as its close button does; false when none is up.
     bool closeTopmost();
     // Visible banners.
-    int visibleBanners() const;
+    int visibleBanners() const { return static_cast<int>(banners_.size()); }
 
     void beforeUpdate() override;
 
@@ -105,6 +110,7 @@ private:
     void deliverDue();
     void closeDue();
     void close(size_t index, bool byPlayer);
+    void closeShowing(const Showing* which);
     AdResult resultOf(const Showing& s, bool byPlayer) const;
     double now() const;
 
@@ -116,7 +122,11 @@ private:
     std::vector<Answer> answers_;
     std::unordered_set<SandboxAd*> ads_;
     std::vector<std::unique_ptr<Showing>> showing_;
-    std::vector<SandboxAd*> banners_;
+    struct Banner {
+        SandboxAd* ad;
+        std::unique_ptr<AdOverlay> overlay;
+    };
+    std::vector<Banner> banners_;
     std::vector<std::unique_ptr<NetworkAd>> networkAds_;
     std::vector<std::unique_ptr<SandboxAd>> shared_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdSandbox.h"
 
 namespace {
@@ -84,6 +85,13 @@ void AudienceNetwork::RewardedVideoAd::onClosed(AdResult result) {
 AudienceNetwork::NativeAd::NativeAd(std::string placementId)
     : SandboxAd(AdNetwork::Facebook, AdFormat::Native, std::move(placementId)) {}
 
+AudienceNetwork::NativeAd::~NativeAd() = default;
+
+void AudienceNetwork::NativeAd::picture(GameObject* view, const std::string& what) {
+    if (view && holdsAd() && sandbox() && sandbox()->settings().overlays)
+        pictures_.push_back(AdOverlay::inView(*view, network(), format(), what));
+}
+
 void AudienceNetwork::NativeAd::registerHost(const GameObject& host) { bindTo(host); }
 void AudienceNetwork::NativeAd::loadAd() { load(); }
 
@@ -97,15 +105,18 @@ std::string AudienceNetwork::NativeAd::adChoicesLinkURL() const {
     return asset("https://www.facebook.com/ads/about/?entry_product=sandbox");
 }
 
-void AudienceNetwork::NativeAd::bindAdChoices(GameObject&) {}
+void AudienceNetwork::NativeAd::bindAdChoices(GameObject& badge) { picture(&badge, "AdChoices"); }
 
 void AudienceNetwork::NativeAd::registerGameObjectsForInteraction(GameObject* mediaView, GameObject*,
                                                                   GameObject* icon) {
-    mediaView_ = mediaView;
-    icon_ = icon;
+    picture(mediaView, "media · " + id());
+    picture(icon, "icon");
     if (holdsAd() && sandbox()) sandbox()->post(*this, 0.0, [this] { call(nativeAdWillLogImpression); });
 }
 
-void AudienceNetwork::NativeAd::dispose() { destroyAd(); }
+void AudienceNetwork::NativeAd::dispose() {
+    pictures_.clear();
+    destroyAd();
+}
 void AudienceNetwork::NativeAd::onLoaded() { call(nativeAdDidLoad); }
 void AudienceNetwork::NativeAd::onFailedToLoad(const std::string& error) { call(nativeAdDidFailWithError, error); }

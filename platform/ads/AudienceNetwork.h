@@ -3,8 +3,11 @@
 #include "platform/ads/SandboxAd.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+class AdOverlay;
 class GameObject;
 
 // The Facebook Audience Network sandbox: interstitials, banner views, rewarded videos and native ads.
@@ -83,6 +86,7 @@ public:
     class NativeAd : public SandboxAd {
     public:
         explicit NativeAd(std::string placementId);
+        ~NativeAd() override;
 
         void registerHost(const GameObject& host);
         std::function<void()> nativeAdDidLoad;
@@ -111,7 +115,7 @@ public:
 
     private:
         std::string asset(const std::string& text) const;
-        Ref<GameObject> mediaView_;
-        Ref<GameObject> icon_;
+        void picture(GameObject* view, const std::string& what);
+        std::vector<std::unique_ptr<AdOverlay>> pictures_;
     };
 };
