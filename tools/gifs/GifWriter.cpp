@@ -55,6 +55,11 @@ bool putFrame(GifFileType* gif, const GifFrameSpec& frame) {
     const auto length = EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_OK) return false;
     ColourMap local(frame.localColours);
+    // giflib drops, without freeing, the previous frame's copy of its local table when this frame has none.
+    if (!local.map && gif->Image.ColorMap) {
+        GifFreeMapObject(gif->Image.ColorMap);
+        gif->Image.ColorMap = nullptr;
+    }
     if (EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, frame.interlaced, local.map) != GIF_OK)
         return false;
     std::vector<GifPixelType> line(static_cast<std::size_t>(frame.width));
