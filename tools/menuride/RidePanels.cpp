@@ -186,7 +186,7 @@ SceneNode RidePanels::failPanel() {
     SceneNode outOfTime("FailAd");
     outOfTime.active(false).rect({0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 160.0f});
     outOfTime.child(
-        label("Words", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 80.0f}, "NO REVIVE LEFT - TRY AGAIN", 32, "#FFD633"));
+        label("Words", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 80.0f}, "REVIVE OFFER OVER - TRY AGAIN", 32, "#FFD633"));
     p.child(revive())
         .child(outOfTime)
         .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -170.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART",
