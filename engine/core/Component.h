@@ -46,6 +46,8 @@ protected:
     virtual void engineAwake() {}
     virtual void engineEnable() {}
     virtual void engineDisable() {}
+    // The object left the world while this component was already switched off.
+    virtual void engineDeactivated() {}
     virtual void engineDestroy() {}
 
 private:

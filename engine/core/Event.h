@@ -2,10 +2,12 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A multicast notification. Handlers run in the order they subscribed; a handler removed during a
 // raise is not called later in it, and one added during a raise is first called by the next raise.
+// A running handler is kept alive by the raise, so it may unsubscribe itself or subscribe others.
 template <class... Args>
 class Event {
 public:
@@ -25,27 +27,32 @@ public:
     void raise(Args... args) {
         ++raising_;
         const size_t count = handlers_.size();
-        for (size_t i = 0; i < count; ++i)
-            if (handlers_[i].fn) handlers_[i].fn(args...);
+        for (size_t i = 0; i < count; ++i) {
+            if (handlers_[i].removed) continue;
+            const std::shared_ptr<const Function> running = handlers_[i].fn;
+            (*running)(args...);
+        }
         if (--raising_ == 0) compact();
     }
     void operator()(Args... args) { raise(args...); }
 
     bool hasSubscribers() const {
         for (const auto& h : handlers_)
-            if (h.fn) return true;
+            if (!h.removed) return true;
         return false;
     }
     void clear() {
-        for (auto& h : handlers_) h.fn = nullptr;
+        for (auto& h : handlers_) h.removed = true;
         if (raising_ == 0) compact();
     }
 
 private:
     using Key = std::array<unsigned char, sizeof(void*) + 2 * sizeof(void*)>;
+    using Function = std::function<void(Args...)>;
     struct Handler {
         Key key;
-        std::function<void(Args...)> fn;
+        std::shared_ptr<const Function> fn;
+        bool removed = false;
     };
 
     template <class T, class M>
@@ -63,20 +70,22 @@ private:
         return key;
     }
 
-    void add(const Key& key, std::function<void(Args...)> fn) { handlers_.push_back({key, std::move(fn)}); }
+    void add(const Key& key, Function fn) {
+        handlers_.push_back({key, std::make_shared<const Function>(std::move(fn))});
+    }
 
     // Removes the most recent subscription with this identity, as a multicast delegate does.
     void remove(const Key& key) {
         for (size_t i = handlers_.size(); i-- > 0;) {
-            if (handlers_[i].fn && handlers_[i].key == key) {
-                handlers_[i].fn = nullptr;
+            if (!handlers_[i].removed && handlers_[i].key == key) {
+                handlers_[i].removed = true;
                 break;
             }
         }
         if (raising_ == 0) compact();
     }
     void compact() {
-        std::erase_if(handlers_, [](const Handler& h) { return !h.fn; });
+        std::erase_if(handlers_, [](const Handler& h) { return h.removed; });
     }
 
     std::vector<Handler> handlers_;

@@ -71,6 +71,8 @@ void GameObject::refreshComponent(Component& c) {
         active = activeInHierarchy();
     }
     const bool shouldLive = active && c.awoken_ && c.isSwitchedOn();
+    // A switched-off component is not disabled again, but what it runs still ends with its object.
+    if (!active && c.awoken_ && !c.alive_) c.engineDeactivated();
     if (shouldLive == c.alive_) return;
     c.alive_ = shouldLive;
     if (shouldLive)
@@ -95,6 +97,7 @@ void GameObject::forEachInHierarchy(bool includeInactive, const std::function<bo
 }
 
 void GameObject::sendMessage(const std::string& method, const Value& argument) {
+    if (!activeInHierarchy()) return;
     // Copied: a receiver may add components.
     std::vector<MonoBehaviour*> receivers;
     for (const auto& c : components_)

@@ -58,7 +58,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Component* componentOfType(const std::string& typeName) const;
 
-    // Calls `method` on every component of this object that has it; no receiver is not an error.
+    // Calls `method` on every component of this object that has it; no receiver is not an error, and an
+    // inactive object receives nothing.
     void sendMessage(const std::string& method, const Value& argument = {});
     // As sendMessage, on this object and all its active descendants.
     void broadcastMessage(const std::string& method, const Value& argument = {});

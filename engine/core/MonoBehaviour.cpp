@@ -47,7 +47,10 @@ void MonoBehaviour::engineDisable() {
     OnDisable();
 }
 
+void MonoBehaviour::engineDeactivated() { stopAllCoroutines(); }
+
 void MonoBehaviour::engineDestroy() {
+    Runtime::current().behaviourDestroyed(*this);
     stopAllCoroutines();
     cancelInvoke();
     OnDestroy();

@@ -55,6 +55,7 @@ protected:
     void engineAwake() override;
     void engineEnable() override;
     void engineDisable() override;
+    void engineDeactivated() override;
     void engineDestroy() override;
 
 private:

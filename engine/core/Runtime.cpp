@@ -70,6 +70,8 @@ void Runtime::step() {
     forEachStarted([](MonoBehaviour& b) { b.Update(); });
     routines_.resume(RoutineScheduler::Phase::AfterUpdate);
     invokes_.runDue();
+    // What the update pass destroyed is gone before anything is drawn.
+    runDestroys();
     forEachStarted([](MonoBehaviour& b) { b.LateUpdate(); });
     forEachModule([](EngineModule& m) { m.render(); });
     // Immediate-mode GUI runs a layout pass and a paint pass.
@@ -79,6 +81,7 @@ void Runtime::step() {
     routines_.resume(RoutineScheduler::Phase::EndOfFrame);
     Time::state().inEndOfFrame = false;
     runDestroys();
+    scenes_.endFrame();
     forEachModule([](EngineModule& m) { m.endFrame(); });
     compactBehaviours();
 }
@@ -145,17 +148,22 @@ void Runtime::forEachStarted(Hook hook) {
     // Indexed: hooks enable and disable behaviours; new ones have not started and are skipped.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         MonoBehaviour* b = behaviours_[i];
-        if (b && b->started_) hook(*b);
+        if (b && b->started_ && b->isAlive()) hook(*b);
     }
 }
 
 void Runtime::behaviourEnabled(MonoBehaviour& behaviour) {
-    behaviour.updateSlot_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(&behaviour);
+    // One switched off and on within a frame keeps its place, so it is neither updated twice nor moved.
+    if (behaviour.updateSlot_ < 0) {
+        behaviour.updateSlot_ = static_cast<int>(behaviours_.size());
+        behaviours_.push_back(&behaviour);
+    }
     if (!behaviour.started_) pendingStarts_.emplace_back(&behaviour);
 }
 
-void Runtime::behaviourDisabled(MonoBehaviour& behaviour) {
+void Runtime::behaviourDisabled(MonoBehaviour&) { behavioursHaveHoles_ = true; }
+
+void Runtime::behaviourDestroyed(MonoBehaviour& behaviour) {
     if (behaviour.updateSlot_ < 0) return;
     behaviours_[static_cast<size_t>(behaviour.updateSlot_)] = nullptr;
     behaviour.updateSlot_ = -1;
@@ -164,7 +172,10 @@ void Runtime::behaviourDisabled(MonoBehaviour& behaviour) {
 
 void Runtime::compactBehaviours() {
     if (!behavioursHaveHoles_) return;
-    std::erase(behaviours_, nullptr);
+    std::erase_if(behaviours_, [](MonoBehaviour* b) {
+        if (b && !b->isAlive()) b->updateSlot_ = -1;
+        return !b || b->updateSlot_ < 0;
+    });
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
     behavioursHaveHoles_ = false;
 }
@@ -210,8 +221,11 @@ std::vector<GameObject*> Runtime::rootsOf(const Scene& scene) const {
 }
 
 void Runtime::dontDestroyOnLoad(GameObject& object) {
-    GameObject& root = object.transform().root().gameObject();
-    if (!root.asset_) root.scene_ = &scenes_.keptAliveScene();
+    if (object.transform().parent()) {
+        Debug::logWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    if (!object.asset_) object.scene_ = &scenes_.keptAliveScene();
 }
 
 void Runtime::destroy(Object& object, float delay) {

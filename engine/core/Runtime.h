@@ -88,6 +88,7 @@ public:
     void setApplicationPaused(bool paused);
     void behaviourEnabled(MonoBehaviour& behaviour);
     void behaviourDisabled(MonoBehaviour& behaviour);
+    void behaviourDestroyed(MonoBehaviour& behaviour);
     void levelLoaded();
 
 private:

@@ -129,6 +129,8 @@ void Scenes::beginFrame() {
 void Scenes::activate(Load& load) {
     Runtime& runtime = Runtime::current();
     if (load.mode == LoadSceneMode::Single) {
+        // Objects made by an OnDestroy while the old scenes go belong to the scene coming in.
+        active_ = load.scene.get();
         for (auto& scene : loaded_) runtime.destroySceneObjects(*scene);
         for (auto& scene : loaded_) sceneUnloaded.raise(*scene);
         loaded_.clear();
@@ -147,16 +149,29 @@ void Scenes::activate(Load& load) {
 std::shared_ptr<AsyncOperation> Scenes::unloadSceneAsync(const std::string& name) {
     auto operation = std::make_shared<AsyncOperation>();
     Scene* scene = sceneByName(name);
-    if (!scene || loaded_.size() < 2) {
+    if (!scene || loaded_.size() < 2 + unloads_.size()) {
         Debug::logError("Unloading the scene '" + name +
                         "' is not possible: " + (scene ? "it is the last loaded scene" : "it is not loaded"));
         operation->done_ = true;
         return operation;
     }
-    unload(*scene);
-    operation->progress_ = 1.0f;
-    operation->done_ = true;
+    unloads_.push_back({operation, scene});
     return operation;
+}
+
+void Scenes::endFrame() {
+    // Unloads raise events whose handlers may ask for more; those wait for the next frame.
+    auto unloads = std::move(unloads_);
+    unloads_.clear();
+    for (const Unload& u : unloads) {
+        if (isLoaded(*u.scene)) unload(*u.scene);
+        u.operation->progress_ = 1.0f;
+        u.operation->done_ = true;
+    }
+}
+
+bool Scenes::isLoaded(const Scene& scene) const {
+    return std::any_of(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == &scene; });
 }
 
 void Scenes::unload(Scene& scene) {
@@ -169,9 +184,9 @@ void Scenes::unload(Scene& scene) {
 }
 
 bool Scenes::setActiveScene(Scene& scene) {
-    const bool isLoaded = std::any_of(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == &scene; });
-    if (isLoaded) active_ = &scene;
-    return isLoaded;
+    if (!isLoaded(scene)) return false;
+    active_ = &scene;
+    return true;
 }
 
 Scene* Scenes::sceneByName(const std::string& name) const {

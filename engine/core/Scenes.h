@@ -45,6 +45,8 @@ public:
 
     // Start of frame: advance loads in flight and apply the completed ones.
     void beginFrame();
+    // End of frame: unload the scenes asked for, after the frame's code has stopped touching them.
+    void endFrame();
 
     // Raised once a loaded scene's objects have woken.
     Event<Scene&, LoadSceneMode> sceneLoaded;
@@ -63,6 +65,7 @@ private:
     bool build(Load& load);
     void activate(Load& load);
     void unload(Scene& scene);
+    bool isLoaded(const Scene& scene) const;
 
     BuildProfile profile_;
     Builder builder_;
@@ -70,5 +73,10 @@ private:
     std::unique_ptr<Scene> keptAlive_;
     Scene* active_ = nullptr;
     std::vector<Load> loads_;
+    struct Unload {
+        std::shared_ptr<AsyncOperation> operation;
+        Scene* scene;
+    };
+    std::vector<Unload> unloads_;
     int nextHandle_ = 1;
 };

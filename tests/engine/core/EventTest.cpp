@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 struct Handler {
     std::vector<int>* order;
@@ -41,6 +43,45 @@ TEST(Events, SubscribingAndUnsubscribingDuringARaiseIsSafe) {
     e.unsubscribe(&token1);
     e.raise();
     EXPECT_EQ(calls, std::vector<std::string>{"late"});
+}
+
+// Small captures live inside the handler itself, so a handler that outlives its own removal, or whose
+// storage moves while it runs, reads freed memory (the sanitizer build reports it).
+TEST(Events, AHandlerMayUnsubscribeItselfAndSubscribeOthersWhileItRuns) {
+    Event<> e;
+    std::vector<int> calls;
+    int self = 0;
+    auto only = std::make_shared<int>(7);
+    e.subscribe(&self, [&e, &self, only = std::move(only)] {
+        e.unsubscribe(&self);
+        EXPECT_EQ(*only, 7);
+    });
+    static int tokens[16];
+    int grower = 0;
+    // Two references: small enough to sit inside the handler's own storage.
+    e.subscribe(&grower, [&e, &calls] {
+        for (int& t : tokens) e.subscribe(&t, [&calls] { calls.push_back(1); });
+        calls.push_back(16);
+    });
+    e.raise();
+    EXPECT_EQ(calls, std::vector<int>{16});
+    calls.clear();
+    e.unsubscribe(&grower);
+    e.raise();
+    EXPECT_EQ(calls, std::vector<int>(16, 1));
+}
+
+TEST(Events, ClearingDuringARaiseStopsTheRestOfIt) {
+    Event<> e;
+    int a = 0, b = 0, calls = 0;
+    e.subscribe(&a, [&e, &calls] {
+        ++calls;
+        e.clear();
+    });
+    e.subscribe(&b, [&calls] { ++calls; });
+    e.raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(e.hasSubscribers());
 }
 
 TEST(Events, ARaiseWithNoSubscriberDoesNothing) {

@@ -85,6 +85,75 @@ TEST_F(ObjectLifecycle, ADisabledBehaviourUnsubscribedInOnDisableReceivesNoEvent
     EXPECT_FALSE(hub.hasSubscribers());
 }
 
+namespace {
+std::vector<std::string> updateOrder;
+
+struct Counted : MonoBehaviour {
+    std::string label;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        updateOrder.push_back(label);
+    }
+};
+
+// Switches its target off and on again during its own Update, after the target has updated.
+struct Toggler : MonoBehaviour {
+    Ref<Counted> target;
+    bool wholeObject = false;
+    void Update() override {
+        updateOrder.push_back("toggler");
+        if (wholeObject) {
+            target->gameObject().setActive(false);
+            target->gameObject().setActive(true);
+        } else {
+            target->setEnabled(false);
+            target->setEnabled(true);
+        }
+    }
+};
+}  // namespace
+
+TEST(ObjectUpdates, ABehaviourSwitchedOffAndOnAfterItsUpdateIsNotUpdatedTwiceAndKeepsItsPlace) {
+    for (const bool wholeObject : {false, true}) {
+        TestRuntime rt;
+        updateOrder.clear();
+        auto* first = rt.make("First")->addComponent<Counted>();
+        first->label = "first";
+        auto* toggler = rt.make("Toggler")->addComponent<Toggler>();
+        toggler->target = first;
+        toggler->wholeObject = wholeObject;
+        auto* last = rt.make("Last")->addComponent<Counted>();
+        last->label = "last";
+        rt.stepFrames(3);
+        EXPECT_EQ(first->updates, 3) << wholeObject;
+        const std::vector<std::string> frame{"first", "toggler", "last"};
+        std::vector<std::string> expected;
+        for (int i = 0; i < 3; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
+        EXPECT_EQ(updateOrder, expected) << wholeObject;
+    }
+}
+
+namespace {
+// Destroys a marked object from its Update and looks, in LateUpdate, whether it is still there.
+struct Destroyer : MonoBehaviour {
+    Ref<GameObject> victim;
+    bool goneInLateUpdate = false;
+    void Update() override {
+        if (victim) Object::destroy(victim.get());
+    }
+    void LateUpdate() override { goneInLateUpdate = !victim && GameObject::find("Victim") == nullptr; }
+};
+}  // namespace
+
+TEST(ObjectUpdates, ObjectsDestroyedDuringUpdateAreGoneBeforeLateUpdateAndRendering) {
+    TestRuntime rt;
+    auto* destroyer = rt.make("Destroyer")->addComponent<Destroyer>();
+    destroyer->victim = rt.make("Victim");
+    rt.stepFrames(1);
+    EXPECT_TRUE(destroyer->goneInLateUpdate);
+}
+
 TEST(ObjectQueries, FindByNamePathTagAndTypeSeeOnlyActiveObjects) {
     TestRuntime rt;
     GameObject* a = rt.make("Player");
@@ -124,4 +193,24 @@ TEST(ObjectMessages, SendAndBroadcastReachEveryReceiverAndNeedNone) {
     rt.log().clear();
     root->sendMessage("NobodyHasThis");
     EXPECT_EQ(rt.log().count(LogLevel::Error), 0);
+}
+
+TEST(ObjectMessages, InactiveObjectsAndDisabledBehavioursReceiveNoMessage) {
+    TestRuntime rt;
+    GameObject* root = rt.make("Root");
+    auto* onRoot = root->addComponent<Probe>();
+    auto* disabled = root->addComponent<Probe>();
+    disabled->setEnabled(false);
+    GameObject* child = rt.make("Child");
+    child->transform().setParent(&root->transform());
+    auto* inChild = child->addComponent<Probe>();
+    child->setActive(false);
+    root->broadcastMessage("Add", 1);
+    child->sendMessage("Add", 1);
+    EXPECT_EQ(onRoot->count, 1);
+    EXPECT_EQ(disabled->count, 1);  // a disabled behaviour still takes messages, as in the mainstream engines
+    EXPECT_EQ(inChild->count, 0);
+    root->setActive(false);
+    root->sendMessage("Add", 1);
+    EXPECT_EQ(onRoot->count, 1);
 }

@@ -100,6 +100,18 @@ TEST(Routines, EndWithTheObjectsDeactivationButNotWithADisable) {
     EXPECT_EQ(w->marks.size(), 4u);
 }
 
+TEST(Routines, OfADisabledBehaviourEndWithItsObjectsDeactivation) {
+    TestRuntime rt;
+    Waiter* w = makeWaiter(rt);
+    w->startCoroutine(w->forever());
+    w->setEnabled(false);
+    w->gameObject().setActive(false);
+    w->gameObject().setActive(true);
+    rt.stepFrames(2);
+    EXPECT_TRUE(w->marks.empty());
+    EXPECT_EQ(rt.runtime().routines().runningCount(*w), 0);
+}
+
 TEST(Routines, StopOneOrAllAndRefuseToStartOnAnInactiveObject) {
     TestRuntime rt;
     Waiter* w = makeWaiter(rt);

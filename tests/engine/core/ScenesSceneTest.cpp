@@ -69,9 +69,65 @@ TEST_F(Scenes_, AdditiveLoadKeepsTheCurrentSceneAndTheLevelClock) {
     EXPECT_EQ(SceneManager::getActiveScene().name(), "First");
     EXPECT_EQ(SceneManager::sceneCount(), 2);
     EXPECT_GT(Time::timeSinceLevelLoad(), 1.0f);
-    SceneManager::unloadSceneAsync("Second");
+    auto unloading = SceneManager::unloadSceneAsync("Second");
+    rt.stepFrames(1);
+    EXPECT_TRUE(unloading->isDone());
     EXPECT_EQ(GameObject::find("SecondRoot"), nullptr);
     EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+namespace {
+bool outlivedTheCall = false;
+
+// Unloads the scene it lives in from its own Update, then goes on touching itself.
+struct SelfUnloader : MonoBehaviour {
+    void Update() override {
+        SceneManager::unloadSceneAsync(gameObject().scene()->name());
+        outlivedTheCall = GameObject::find(name()) != nullptr;
+    }
+};
+
+// Leaves something behind when it goes.
+struct Mourner : MonoBehaviour {
+    void OnDestroy() override { GameObject::create("Wreath"); }
+};
+}  // namespace
+
+TEST_F(Scenes_, ASceneUnloadedFromItsOwnUpdateGoesAtTheEndOfTheFrame) {
+    SceneManager::loadScene("Second", LoadSceneMode::Additive);
+    rt.stepFrames(1);
+    Ref<SelfUnloader> unloader = GameObject::find("SecondRoot")->addComponent<SelfUnloader>();
+    rt.stepFrames(1);
+    EXPECT_TRUE(outlivedTheCall);
+    EXPECT_FALSE(unloader);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_NE(GameObject::find("FirstRoot"), nullptr);
+}
+
+TEST_F(Scenes_, AnObjectMadeInOnDestroyDuringASingleLoadJoinsTheSceneBeingLoaded) {
+    GameObject::find("FirstRoot")->addComponent<Mourner>();
+    SceneManager::loadScene("Second");
+    rt.stepFrames(1);
+    GameObject* wreath = GameObject::find("Wreath");
+    ASSERT_NE(wreath, nullptr);
+    EXPECT_EQ(wreath->scene(), &SceneManager::getActiveScene());
+    EXPECT_EQ(SceneManager::getActiveScene().name(), "Second");
+    SceneManager::loadScene("First");
+    rt.stepFrames(1);
+    EXPECT_EQ(GameObject::find("Wreath"), nullptr);
+}
+
+TEST_F(Scenes_, KeepingAChildAliveIsAWarningAndKeepsNothing) {
+    GameObject* parent = rt.make("Parent");
+    GameObject* child = rt.make("Child");
+    child->transform().setParent(&parent->transform());
+    Object::dontDestroyOnLoad(child);
+    EXPECT_TRUE(rt.log().contains("root"));
+    EXPECT_EQ(rt.log().count(LogLevel::Warning), 1);
+    SceneManager::loadScene("Second");
+    rt.stepFrames(1);
+    EXPECT_EQ(GameObject::find("Parent"), nullptr);
+    EXPECT_EQ(GameObject::find("Child"), nullptr);
 }
 
 TEST_F(Scenes_, ASingleLoadResetsTheLevelClockAndKeptAliveObjectsSurvive) {
