@@ -107,6 +107,8 @@ bool GameRunner::readAdsProfile(std::string& error) {
 
 bool GameRunner::configure(std::string& error) {
     Debug::setConsoleLevel(parseLevel(options_.logLevel));
+    // timeout, CI and Ctrl-C end the run through the same door as the back key: report and preferences kept.
+    Application::quitOnSignals();
     // Without a display there is no window to open: the run goes on headless.
     windowed_ = !options_.headless && displayPresent();
     Application::Settings settings;

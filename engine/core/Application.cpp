@@ -3,6 +3,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Debug.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -18,9 +19,14 @@ ApplicationState& state() {
     return s;
 }
 
+volatile std::sig_atomic_t quitSignalled = 0;
+
+extern "C" void onQuitSignal(int) { quitSignalled = 1; }
+
 const ClassState::Registrar reset{[] {
     state().targetFrameRate = -1;
     state().quitRequested = false;
+    quitSignalled = 0;
 }};
 
 }  // namespace
@@ -42,8 +48,13 @@ const std::string& Application::identifier() { return state().settings.identifie
 NetworkReachability Application::internetReachability() { return state().settings.reachability; }
 int Application::targetFrameRate() { return state().targetFrameRate; }
 void Application::setTargetFrameRate(int fps) { state().targetFrameRate = fps; }
-bool Application::isQuitRequested() { return state().quitRequested; }
+bool Application::isQuitRequested() { return state().quitRequested || quitSignalled != 0; }
 void Application::quit() { state().quitRequested = true; }
+
+void Application::quitOnSignals() {
+    std::signal(SIGINT, onQuitSignal);
+    std::signal(SIGTERM, onQuitSignal);
+}
 
 void Application::openURL(const std::string& url) {
     if (state().settings.urlOpener) {

@@ -105,7 +105,10 @@ void InputSystem::beginFrame() {
         script_->takeDue(Time::frameCount(), Time::realtimeExact(), due);
         for (InputEvent& e : due) enqueue(std::move(e));
     }
-    if (settings_.deviceEvents) pollSdlEvents();
+    if (settings_.deviceEvents)
+        pollSdlEvents();
+    else
+        SdlEventPump::pollQuitOnly();
     applyPending();
     updateAxes();
 }

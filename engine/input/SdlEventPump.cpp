@@ -107,6 +107,14 @@ void SdlEventPump::poll(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&event)) translate(event, out);
 }
 
+void SdlEventPump::pollQuitOnly() {
+    if (!videoRunning()) return;
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT)) Application::quit();
+    // Nothing else is read without device events; the queue must not fill up.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 void SdlEventPump::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
         case SDL_QUIT: Application::quit(); break;

@@ -18,6 +18,8 @@ public:
     SdlEventPump& operator=(const SdlEventPump&) = delete;
 
     static bool videoRunning();
+    // Without device events a quit request (a window closed, a signal SDL caught) is still honoured.
+    static void pollQuitOnly();
     // Appends every event since the last call.
     void poll(std::vector<InputEvent>& out);
 
