@@ -36,7 +36,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(const GlContext::Options& options
 GlRenderer::GlRenderer(GlContext::Handle context) : context_(std::move(context)), scene_(cache_), painter_(cache_) {}
 
 // Its GPU objects belong to its own context, which need not be the current one when two renderers live.
-GlRenderer::~GlRenderer() { context_->makeCurrent(); }
+GlRenderer::~GlRenderer() {
+    context_->makeCurrent();
+    if (lastFrameFence_) glDeleteSync(static_cast<GLsync>(lastFrameFence_));
+}
 
 void GlRenderer::drawFrame(int width, int height) {
     context_->makeCurrent();
@@ -67,3 +70,14 @@ void GlRenderer::present() {
 }
 
 void GlRenderer::finish() const { glFinish(); }
+
+void GlRenderer::endOffscreenFrame() {
+    constexpr GLuint64 oneSecond = 1'000'000'000;
+    if (lastFrameFence_) {
+        auto* fence = static_cast<GLsync>(lastFrameFence_);
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, oneSecond);
+        glDeleteSync(fence);
+    }
+    lastFrameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}

@@ -25,6 +25,9 @@ public:
     void drawFrame(int width, int height);
     // Shows the drawn frame in the window.
     void present();
+    // Ends a frame that no window shows, as a swap would: the driver may keep at most the previous frame's
+    // work in flight, so the buffers each frame refills are released instead of piling up.
+    void endOffscreenFrame();
     // RGBA8, bottom row first, of the last frame.
     std::vector<std::uint8_t> readPixels() const;
     int frameWidth() const { return frame_.width(); }
@@ -42,4 +45,5 @@ private:
     GlResourceCache cache_;
     SceneRenderer scene_;
     GlUiPainter painter_;
+    void* lastFrameFence_ = nullptr;
 };

@@ -86,7 +86,10 @@ void RenderSystem::render() {
     for (const std::string& path : pending_) writeScreenshot(path);
     pending_.clear();
     takeDueScreenshot();
-    if (settings_.backend == RenderBackend::Window) gl_->present();
+    if (settings_.backend == RenderBackend::Window)
+        gl_->present();
+    else
+        gl_->endOffscreenFrame();
 }
 
 void RenderSystem::takeDueScreenshot() {
