@@ -2,7 +2,44 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <cstdio>
 #include <iostream>
+#include <limits>
+
+namespace {
+
+// Bounds a run's clock can reach (a millisecond, a year), so a run always ends and a screenshot period
+// always advances.
+constexpr double shortestPeriod = 0.001;
+constexpr double longestSeconds = 365.0 * 24 * 3600;
+
+// A finite number of seconds in [low, high], with both bounds written the way a person would write them.
+CLI::Validator secondsBetween(double low, double high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value))
+                return "'" + text + "' is not a number of seconds";
+            if (value < low || value > high) {
+                char range[96];
+                std::snprintf(range, sizeof range, "between %.15g and %.15g", low, high);
+                return "'" + text + "' is not " + range + " seconds";
+            }
+            return "";
+        },
+        "SECONDS");
+}
+
+// A scene name, or a build index that fits the profile's numbering.
+std::string checkScene(std::string& text) {
+    if (text.empty()) return "the scene name is empty";
+    if (text.find_first_not_of("0123456789") != std::string::npos) return "";
+    if (text.size() > 9) return "'" + text + "' is not a build index (too large)";
+    return "";
+}
+
+}  // namespace
 
 std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     CLI::App app{
@@ -10,16 +47,19 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
         "display is present, and otherwise lets the autopilot ride it headless, prints a summary and leaves\n"
         "screenshots in the data folder."};
     app.add_option("--flow", o.flow, "which menus and rides to run")->check(CLI::IsMember({"panel", "framework"}));
-    app.add_option("--scene", o.scene, "start in this scene (name or build index)");
+    app.add_option("--scene", o.scene, "start in this scene (name or build index)")
+        ->check(CLI::Validator(checkScene, "NAME|INDEX"));
     app.add_flag("--headless", o.headless, "run without a window, on a fixed frame step");
     app.add_flag("--autoplay", o.autoplay, "let the autopilot ride");
     app.add_flag("--keep-going", o.keepGoing, "with --autoplay, do not stop after the first ride");
     app.add_option("--input", o.inputFile, "a scripted input file")->check(CLI::ExistingFile);
-    app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
-    app.add_option("--seconds", o.seconds, "stop after S seconds of unscaled time")->check(CLI::PositiveNumber);
+    app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    app.add_option("--seconds", o.seconds, "stop after S seconds of unscaled time")
+        ->check(secondsBetween(shortestPeriod, longestSeconds));
     app.add_option("--fps", o.fps, "frames per second of the headless clock")->check(CLI::Range(1, 1000));
     app.add_option("--screenshot-dir", o.screenshotDir, "write screenshots here");
-    app.add_option("--screenshot-every", o.screenshotEvery, "seconds between screenshots")->check(CLI::PositiveNumber);
+    app.add_option("--screenshot-every", o.screenshotEvery, "seconds between screenshots")
+        ->check(secondsBetween(shortestPeriod, longestSeconds));
     app.add_option("--report", o.reportFile, "write a JSON report to FILE, or - for stdout");
     app.add_option("--data-dir", o.dataDir, "the persistent-data folder");
     app.add_option("--platform", o.platform, "the platform profile")->check(CLI::IsMember({"android", "desktop"}));

@@ -132,10 +132,12 @@ void SceneReader::readObjectKeys(const Value& entry, GameObject& object) {
         } else if (key == "tag") {
             object.setTag(value.text());
         } else if (key == "layer") {
-            const int layer =
-                value.asInteger() ? static_cast<int>(*value.asInteger()) : LayerMask::nameToLayer(value.text());
-            if (layer < 0 || layer > 31) error(value, "unknown layer " + value.describe());
-            object.setLayer(layer);
+            const auto number = value.asInteger();
+            const long long layer = number ? *number : LayerMask::nameToLayer(value.text());
+            if (layer < 0 || layer > 31)
+                error(value, "unknown layer " + value.describe());
+            else
+                object.setLayer(static_cast<int>(layer));
         } else if (key == "active") {
             bool active = true;
             if (FieldCodec<bool>::read(value, active, *this)) object.setActive(active);

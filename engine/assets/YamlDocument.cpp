@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -17,11 +18,17 @@ Value convert(const YAML::Node& node) {
             break;
         case YAML::NodeType::Map:
             v = Value::map();
-            for (const auto& entry : node) v.set(entry.first.as<std::string>(), convert(entry.second));
+            for (const auto& entry : node) {
+                const std::string key = entry.first.as<std::string>();
+                // A second value for a key would silently win over the first.
+                if (v.find(key)) throw YAML::ParserException(entry.first.Mark(), "duplicate key '" + key + "'");
+                v.set(key, convert(entry.second));
+            }
             break;
         default: break;
     }
-    v.setLine(node.Mark().line + 1);
+    // An empty document has no position of its own: it is reported at its first line.
+    v.setLine(std::max(1, node.Mark().line + 1));
     return v;
 }
 

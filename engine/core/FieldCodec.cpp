@@ -13,6 +13,10 @@ bool readFloats(const Value& v, float* out, int count, FieldReadContext& c) {
             c.error(v, "expected a number, found " + v.items()[static_cast<size_t>(i)].describe());
             return false;
         }
+        if (!fitsFloat<float>(*d)) {
+            c.error(v, "the number " + v.items()[static_cast<size_t>(i)].describe() + " is out of range");
+            return false;
+        }
         out[i] = static_cast<float>(*d);
     }
     return true;

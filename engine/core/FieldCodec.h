@@ -8,8 +8,12 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // How a field of type M is read from a scene file and copied when its object is cloned.
@@ -27,16 +31,28 @@ struct PlainCopy {
     static void copy(const M& source, M& target, CloneContext&) { target = source; }
 };
 
+// Whether a number read as a double stays finite as an M.
+template <class M>
+bool fitsFloat(double d) {
+    return std::abs(d) <= static_cast<double>(std::numeric_limits<M>::max());
+}
+
 template <class M>
 struct FieldCodec<M, std::enable_if_t<std::is_arithmetic_v<M> && !std::is_same_v<M, bool>>> : PlainCopy<M> {
     static bool read(const Value& v, M& out, FieldReadContext& c) {
         if constexpr (std::is_integral_v<M>) {
             const auto n = v.asInteger();
             if (!n) return c.error(v, "expected a whole number, found " + v.describe()), false;
+            if (!std::in_range<M>(*n))
+                return c.error(v, "expected a whole number from " + std::to_string(std::numeric_limits<M>::min()) +
+                                      " to " + std::to_string(std::numeric_limits<M>::max()) + ", found " +
+                                      v.describe()),
+                       false;
             out = static_cast<M>(*n);
         } else {
             const auto d = v.asNumber();
             if (!d) return c.error(v, "expected a number, found " + v.describe()), false;
+            if (!fitsFloat<M>(*d)) return c.error(v, "the number " + v.describe() + " is out of range"), false;
             out = static_cast<M>(*d);
         }
         return true;
@@ -99,11 +115,21 @@ struct FieldCodec<Color> : PlainCopy<Color> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     static bool read(const Value& v, E& out, FieldReadContext& c) {
+        const auto names = EnumNames<E>::all();
         if (const auto n = v.asInteger()) {
-            out = static_cast<E>(*n);
-            return true;
+            // A named enumeration takes its named values only; an unnamed one (flags) what its type holds.
+            using Underlying = std::underlying_type_t<E>;
+            const bool named = std::any_of(names.begin(), names.end(), [&](const auto& entry) {
+                return static_cast<long long>(entry.second) == *n;
+            });
+            if (names.empty() ? std::in_range<Underlying>(*n) : named) {
+                out = static_cast<E>(*n);
+                return true;
+            }
+            c.error(v, "no such value " + v.describe());
+            return false;
         }
-        for (const auto& [name, value] : EnumNames<E>::all()) {
+        for (const auto& [name, value] : names) {
             if (v.isScalar() && v.text() == name) {
                 out = value;
                 return true;

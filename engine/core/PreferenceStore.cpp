@@ -5,8 +5,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <type_traits>
@@ -195,6 +197,7 @@ PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::open(std::chrono::milliseconds busyTimeout) {
     if (!makeFolder()) return;
+    setAsideUnreadableLog();
     auto db = std::make_unique<Database>();
     auto failure = db->connect(path_, busyTimeout);
     if (failure && failure->isDamage()) {
@@ -219,6 +222,26 @@ bool PreferenceStore::makeFolder() const {
     if (!error) return true;
     Debug::logError("Preferences: cannot create the folder of " + path_ + ": " + error.message());
     return false;
+}
+
+// SQLite drops a log whose header it does not know without a word; whatever it held is lost, so say so.
+void PreferenceStore::setAsideUnreadableLog() const {
+    const std::string log = path_ + "-wal";
+    std::ifstream in(log, std::ios::binary);
+    if (!in) return;
+    unsigned char header[8] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const std::streamsize read = in.gcount();
+    in.close();
+    if (read == 0) return;
+    const std::uint32_t magic = (header[0] << 24) | (header[1] << 16) | (header[2] << 8) | header[3];
+    const std::uint32_t version = (header[4] << 24) | (header[5] << 16) | (header[6] << 8) | header[7];
+    if (read == sizeof header && (magic & ~1u) == 0x377f0682u && version == 3007000u) return;
+    const std::string aside = asidePath(path_) + "-wal";
+    std::error_code error;
+    fs::rename(log, aside, error);
+    Debug::logWarning("Preferences: " + log + " is not a write-ahead log; changes it may have held are lost" +
+                      (error ? " (it cannot be moved aside: " + error.message() + ")" : "; moved it to " + aside));
 }
 
 bool PreferenceStore::moveAside(const std::string& damage) const {

@@ -51,6 +51,7 @@ private:
     void open(std::chrono::milliseconds busyTimeout);
     bool makeFolder() const;
     bool moveAside(const std::string& damage) const;
+    void setAsideUnreadableLog() const;
     std::optional<Value> find(std::string_view key) const;
     bool write(std::string_view key, const Value& value);
     bool fail(const std::string& action) const;

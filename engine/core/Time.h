@@ -14,7 +14,9 @@ public:
     static float timeSinceLevelLoad();
     static int frameCount();
     static float timeScale();
+    // Clamped to [0, maximumTimeScale] (with a warning); a NaN leaves the scale as it was.
     static void setTimeScale(float scale);
+    static constexpr float maximumTimeScale = 100.0f;
     static float maximumDeltaTime();
 
     // Exact values for the engine's own schedulers (float loses precision over long runs).

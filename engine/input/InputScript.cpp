@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -28,10 +30,13 @@ Tokens split(std::string_view line) {
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// Whole text, and finite: "nan" and "inf" parse as floating-point numbers but mean no time or value.
 template <class N>
 bool parseNumber(std::string_view text, N& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size();
+    if (ec != std::errc{} || end != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<N>) return std::isfinite(out);
+    return true;
 }
 
 bool parseFloats(const Tokens& t, size_t first, float* out, size_t count, std::string& message) {

@@ -26,6 +26,13 @@ TEST(SceneReader, ABadFileGivesOneErrorWithFileLineObjectAndFieldAndLoadsNothing
         {"bad_field.yaml", {"bad_field.yaml:6:", "object 'Root'", "field 'colour'", "no field"}},
         {"bad_type.yaml", {"bad_type.yaml:7:", "object 'Root/Panel'", "field 'speed'", "expected a number"}},
         {"bad_reference.yaml", {"bad_reference.yaml:5:", "object 'Root'", "field 'other'", "Root/Missing"}},
+        {"bad_int_range.yaml", {"bad_int_range.yaml:5:", "object 'Root'", "field 'count'", "2147483647"}},
+        {"bad_layer_range.yaml", {"bad_layer_range.yaml:3:", "object 'Root'", "field 'layer'", "unknown layer"}},
+        {"bad_float_range.yaml", {"bad_float_range.yaml:5:", "field 'speed'", "out of range"}},
+        {"bad_vector_range.yaml", {"bad_vector_range.yaml:3:", "field 'position'", "out of range"}},
+        {"bad_enum_value.yaml", {"bad_enum_value.yaml:5:", "object 'Eye'", "field 'clearFlags'", "no such value"}},
+        {"bad_duplicate_key.yaml", {"bad_duplicate_key.yaml:6:", "duplicate key 'count'"}},
+        {"empty.yaml", {"empty.yaml:1:", "a list of objects"}},
     };
     for (const Case& c : cases) {
         TestRuntime rt;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(FrameTime, OneSecondAtSixtyFramesGivesFiftyFixedSteps) {
     TestRuntime rt;
     auto* probe = rt.make("P")->addComponent<Probe>();
@@ -37,6 +39,20 @@ TEST(FrameTime, DeltaIsCappedAndFollowsTheScale) {
     rt.stepFrames(1);
     EXPECT_NEAR(Time::deltaTime(), Time::maximumDeltaTime() * 0.5f, 1e-6f);
     EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0f, 1e-6f);
+}
+
+TEST(FrameTime, TheScaleIsClampedToAHundredSoAFrameOwesABoundedNumberOfFixedSteps) {
+    struct Case {
+        float asked, kept;
+    } cases[] = {{1e30f, 100.0f}, {INFINITY, 100.0f}, {-3.0f, 0.0f}, {NAN, 1.0f}, {100.0f, 100.0f}};
+    for (const Case c : cases) {
+        TestRuntime rt;
+        Time::setTimeScale(c.asked);
+        EXPECT_EQ(Time::timeScale(), c.kept) << c.asked;
+        rt.stepFrames(1);
+        EXPECT_LE(Time::fixedTime(), 100.0f / 60.0f + 0.02f) << c.asked;
+        EXPECT_EQ(rt.log().count(LogLevel::Warning), c.asked == 100.0f ? 0 : 1) << c.asked;
+    }
 }
 
 TEST(FrameTime, DeltaTimeInsideFixedUpdateIsTheFixedStep) {

@@ -280,6 +280,22 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideWithALogLineAndAFreshStoreWo
     }
 }
 
+TEST_F(PreferenceStoreTest, AnUnreadableWriteAheadLogIsReportedAndSetAsideAndTheStoreOpens) {
+    { PreferenceStore(dbPath()).setInt("kept", 3); }
+    std::ofstream(dbPath() + "-wal", std::ios::binary) << std::string(4096, 'x');
+    LogCapture log;
+    PreferenceStore store(dbPath());
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_EQ(store.getInt("kept"), 3);
+    ASSERT_EQ(log.count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.contains(dbPath() + "-wal is not a write-ahead log"));
+    ASSERT_EQ(filesAside(folder.path()).size(), 1u);
+    log.clear();
+    store.setInt("after", 1);
+    PreferenceStore again(dbPath());
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(PreferenceStoreTest, AWriteWhileAnotherConnectionHoldsTheLockFailsClearlyAndLaterOnesWork) {
     PreferenceStore store(dbPath(), std::chrono::milliseconds(0));
     store.setInt("kept", 1);

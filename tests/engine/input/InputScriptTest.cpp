@@ -63,6 +63,9 @@ TEST(InputScript, BadLineNamesFileAndLineAndLoadsNothing) {
         {"t=1 key sideways A", "expected down or up, found 'sideways'"},
         {"t=1 touch lift 1 2 3", "expected down, move, up or cancel, found 'lift'"},
         {"t=1", "expected a command after the time"},
+        {"t=nan key down A", "expected seconds after t=, found 'nan'"},
+        {"t=inf key down A", "expected seconds after t=, found 'inf'"},
+        {"t=1 axis Horizontal nan", "expected a number, found 'nan'"},
     };
     for (const Case& c : cases) {
         TestRuntime rt;
