@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "game/ads/config/AdIDs.h"
+#include "game/ads/mediation/adapters/IdentifierRetry.h"
 
 using ZemAdSdk::AdIDs;
 
@@ -75,13 +76,7 @@ void AdsFBInterstitialController::onLoaded() {
 void AdsFBInterstitialController::onFailed(const std::string& error) {
     isLoaded = false;
     Debug::log("Interstitial ad failed to load with error:-" + interID + "-:" + error);
-    if (!check1) {
-        check1 = true;
-    } else if (!check2) {
-        check2 = true;
-    } else {
-        return;
-    }
+    if (!IdentifierRetry::advance(check1, check2)) return;
     loadinterstitial();
 }
 

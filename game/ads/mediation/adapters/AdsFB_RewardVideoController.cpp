@@ -6,6 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/mediation/adapters/AdsMediatorLink.h"
+#include "game/ads/mediation/adapters/IdentifierRetry.h"
 
 using ZemAdSdk::AdIDs;
 
@@ -63,13 +64,7 @@ void AdsFB_RewardVideoController::loadrewardedvideo() {
 void AdsFB_RewardVideoController::onFailed(const std::string& error) {
     Debug::log("RewardedVideo ad failed to load with error: " + error);
     isLoaded = false;
-    if (!check1) {
-        check1 = true;
-    } else if (!check2) {
-        check2 = true;
-    } else {
-        return;
-    }
+    if (!IdentifierRetry::advance(check1, check2)) return;
     loadrewardedvideo();
 }
 

@@ -8,6 +8,7 @@
 #include "game/ads/config/AdsUtils.h"
 #include "game/ads/config/CorvaneAds.h"
 #include "game/ads/mediation/adapters/AdsMediatorLink.h"
+#include "game/ads/mediation/adapters/IdentifierRetry.h"
 
 using ZemAdSdk::AdIDs;
 using ZemAdSdk::CorvaneAds;
@@ -210,13 +211,7 @@ void AdsManagerMainMenu::Request_AdmobInterestitial() {
 // The custom identifier, then the high one, then the plain one.
 void AdsManagerMainMenu::onInterstitialFailed() {
     check_interestitialAdmob = false;
-    if (!check1) {
-        check1 = true;
-    } else if (!check2) {
-        check2 = true;
-    } else {
-        return;
-    }
+    if (!IdentifierRetry::advance(check1, check2)) return;
     Request_AdmobInterestitial();
 }
 
