@@ -1,5 +1,6 @@
 #include "tools/menuride/RidePanels.h"
 
+#include "tools/common/Ink.h"
 #include "tools/menuride/PanelPictures.h"
 
 namespace {
@@ -39,7 +40,7 @@ SceneNode button(const std::string& name, std::initializer_list<float> anchor, s
     YAML::Node press = SceneNode::component("Button");
     press["onClick"].push_back(SceneNode::call(target, method));
     b.rect(anchor, at, size).add(image(colour)).add(press);
-    b.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size, caption, 30));
+    b.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size, caption, 30, Ink::on(colour)));
     return b;
 }
 
@@ -71,7 +72,10 @@ SceneNode RidePanels::build() {
     YAML::Node sorting = SceneNode::component("Canvas");
     sorting["sortingOrder"] = 10;
     c.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}).add(sorting).add(scaler);
-    c.child(label("score text", {0.0f, 1.0f}, {170.0f, -40.0f}, {320.0f, 50.0f}, "SCORE : 0", 34, "#FFD633"))
+    SceneNode plate("ScorePlate");
+    plate.rect({0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 56.0f}).add(image("#0A1420B0", false));
+    c.child(plate)
+        .child(label("score text", {0.0f, 1.0f}, {170.0f, -40.0f}, {320.0f, 50.0f}, "SCORE : 0", 34, "#FFD633"))
         .child(label("win text", {0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 90.0f}, "WELL RIDDEN!", 64))
         .child(label("crash text", {0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 90.0f}, "CRASHED!", 64))
         .child(controls())
@@ -132,11 +136,11 @@ SceneNode RidePanels::pausePanel() {
     c["controls"] = root + "/controls";
     p.child(label("LevelCaption", {0.5f, 0.5f}, {-60.0f, 110.0f}, {200.0f, 50.0f}, "LEVEL", 34, "#9FB4C8"))
         .child(label("LevelNumber", {0.5f, 0.5f}, {80.0f, 110.0f}, {100.0f, 50.0f}, "1", 40))
-        .child(button("Resume", {0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 80.0f}, "#35B24A", "RESUME", "GamePlayManager",
+        .child(button("Resume", {0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 80.0f}, "#23823A", "RESUME", "GamePlayManager",
                       "resume"))
         .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -110.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART",
                       "GamePlayManager", "Restart"))
-        .child(button("Home", {0.5f, 0.5f}, {160.0f, -110.0f}, {260.0f, 80.0f}, "#3F7FD8", "HOME", "GamePlayManager",
+        .child(button("Home", {0.5f, 0.5f}, {160.0f, -110.0f}, {260.0f, 80.0f}, "#2F66B8", "HOME", "GamePlayManager",
                       "Home"))
         .child(rateUs("PausePanal"));
     return p;
@@ -171,10 +175,10 @@ SceneNode RidePanels::completePanel() {
             .child(label(names[i], {0.5f, 0.5f}, {110.0f, y}, {200.0f, 50.0f}, "0", 36, "#FFD633"));
     }
     p.child(
-         button("Next", {0.5f, 0.5f}, {0.0f, -130.0f}, {240.0f, 76.0f}, "#35B24A", "NEXT", "GamePlayManager", "Next"))
+         button("Next", {0.5f, 0.5f}, {0.0f, -130.0f}, {240.0f, 76.0f}, "#23823A", "NEXT", "GamePlayManager", "Next"))
         .child(button("Restart", {0.5f, 0.5f}, {-250.0f, -130.0f}, {220.0f, 76.0f}, "#E8A22F", "RESTART",
                       "GamePlayManager", "Restart"))
-        .child(button("Home", {0.5f, 0.5f}, {250.0f, -130.0f}, {220.0f, 76.0f}, "#3F7FD8", "HOME", "GamePlayManager",
+        .child(button("Home", {0.5f, 0.5f}, {250.0f, -130.0f}, {220.0f, 76.0f}, "#2F66B8", "HOME", "GamePlayManager",
                       "Home"))
         .child(rateUs("CompletePanal"));
     return p;
@@ -191,7 +195,7 @@ SceneNode RidePanels::failPanel() {
         .child(outOfTime)
         .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -170.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART",
                       "GamePlayManager", "Restart"))
-        .child(button("Home", {0.5f, 0.5f}, {160.0f, -170.0f}, {260.0f, 80.0f}, "#3F7FD8", "HOME", "GamePlayManager",
+        .child(button("Home", {0.5f, 0.5f}, {160.0f, -170.0f}, {260.0f, 80.0f}, "#2F66B8", "HOME", "GamePlayManager",
                       "Home"));
     return p;
 }
@@ -206,7 +210,7 @@ SceneNode RidePanels::revive() {
     c["FailPanal"] = root + "/FailPanal";
     offer.rect({0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 200.0f}).add(c);
     SceneNode ring("Ring");
-    YAML::Node fillImage = image("#35B24A", false);
+    YAML::Node fillImage = image("#23823A", false);
     fillImage["sprite"] = std::string("textures/panel/") + PanelPictures::ring;
     fillImage["imageType"] = "Filled";
     fillImage["fillMethod"] = "Radial360";
@@ -215,7 +219,7 @@ SceneNode RidePanels::revive() {
     ring.rect({0.5f, 0.5f}, {-200.0f, 0.0f}, {150.0f, 150.0f}).add(fillImage);
     offer.child(ring)
         .child(label("Offer", {0.5f, 0.5f}, {90.0f, 45.0f}, {400.0f, 50.0f}, "WATCH A VIDEO TO REVIVE", 28))
-        .child(button("Revive", {0.5f, 0.5f}, {90.0f, -35.0f}, {300.0f, 80.0f}, "#35B24A", "REVIVE", at,
+        .child(button("Revive", {0.5f, 0.5f}, {90.0f, -35.0f}, {300.0f, 80.0f}, "#23823A", "REVIVE", at,
                       "playRewardedVideo"));
     return offer;
 }

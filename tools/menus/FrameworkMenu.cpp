@@ -92,10 +92,10 @@ SceneNode showcaseBike() {
 }  // namespace
 
 const FrameworkMenu::World FrameworkMenu::worlds[4] = {
-    {"Airport", "AirportMenu", "AirportMenu", "PortBack", "AirportLevel", "AIRPORT", "#2F80ED"},
-    {"Jungle", "JungleMenu", "JungleMenu", "ForestBack", "ForestLevel", "JUNGLE", "#27AE60"},
-    {"Water", "WaterLevels", "WaterLevelMenu", "WaterBack", "WaterLevel", "WATER", "#1ABC9C"},
-    {"Sky", "SkyLevels", "SkyLevelMenu", "SkyLevelBack", "SkyLevel", "SKY", "#7A6AD8"},
+    {"Airport", "AirportMenu", "AirportMenu", "PortBack", "AirportLevel", "AIRPORT", "#2366C8"},
+    {"Jungle", "JungleMenu", "JungleMenu", "ForestBack", "ForestLevel", "JUNGLE", "#1E8449"},
+    {"Water", "WaterLevels", "WaterLevelMenu", "WaterBack", "WaterLevel", "WATER", "#117A65"},
+    {"Sky", "SkyLevels", "SkyLevelMenu", "SkyLevelBack", "SkyLevel", "SKY", "#5E4FC4"},
 };
 
 // A screen-sized panel that slides in from the right by its menu tween.
@@ -193,15 +193,17 @@ SceneNode FrameworkMenu::mainMenu() {
     hint["raycastTarget"] = false;
     YAML::Node blink = SceneNode::component("blinkingText");
     blink["targettext"] = Ui::strings({path + "/BlinkHint#Text"});
-    return Ui::ui("MainMenuPanel", {}, MenuUi::screen, {menu, Ui::slide(path, -16)},
-                  {Ui::label("Title", "STUNTLINE", {0, 230}, {900, 120}, 96, "#FFD633"),
-                   Ui::label("Subtitle", "AIRPORT - JUNGLE - WATER - SKY", {0, 150}, {900, 50}, 30),
-                   reporting("Play", "PLAY", {300, 50}, {340, 84}, "#27AE60", 40),
-                   reporting("Store", "STORE", {300, -40}, {300, 64}, "#2F80ED"),
-                   reporting("FreeCoins", "FREE COINS", {300, -115}, {300, 64}, "#E0A030"),
-                   reporting("Credit", "CREDITS", {300, -190}, {300, 64}, "#7A6AD8"),
-                   reporting("Exit", "QUIT", {300, -265}, {300, 64}, "#E8532F"),
-                   Ui::ui("BlinkHint", {-300, -310}, {500, 40}, {hint, blink})});
+    return Ui::ui(
+        "MainMenuPanel", {}, MenuUi::screen, {menu, Ui::slide(path, -16)},
+        {Ui::plate("TitlePlate", {0, 200}, {900, 200}),
+         Ui::label("Title", "STUNTLINE", {0, 230}, {900, 120}, 96, "#FFD633"),
+         Ui::label("Subtitle", "AIRPORT - JUNGLE - WATER - SKY", {0, 150}, {900, 50}, 30),
+         reporting("Play", "PLAY", {300, 50}, {340, 84}, "#1E8449", 40),
+         reporting("Store", "STORE", {300, -40}, {300, 64}, "#2366C8"),
+         reporting("FreeCoins", "FREE COINS", {300, -115}, {300, 64}, "#E0A030"),
+         reporting("Credit", "CREDITS", {300, -190}, {300, 64}, "#5E4FC4"),
+         reporting("Exit", "QUIT", {300, -265}, {300, 64}, "#C0392B"), Ui::plate("HintPlate", {-300, -310}, {300, 44}),
+         Ui::ui("BlinkHint", {-300, -310}, {500, 40}, {hint, blink})});
 }
 
 SceneNode FrameworkMenu::playerSelection() {
@@ -233,7 +235,7 @@ SceneNode FrameworkMenu::playerSelection() {
 
     MenuUi::Children details{Ui::label("Price", "", {0, 230}, {400, 50}, 34, "#FFD633"),
                              Ui::label("Info0", "", {0, 170}, {480, 40}, 26),
-                             Ui::label("Info1", "", {0, 125}, {480, 40}, 22, "#CCCCCC")};
+                             Ui::label("Info1", "", {0, 125}, {480, 40}, 22, "#DDDDDD")};
     for (int k = 0; k < static_cast<int>(stats.size()); ++k) {
         const std::string stat = stats[static_cast<size_t>(k)];
         const float y = 40.0f - static_cast<float>(k) * 44.0f;
@@ -250,12 +252,13 @@ SceneNode FrameworkMenu::playerSelection() {
     pop["timetoFinishTween"] = SceneNode::number(0.3f);
     details.push_back(Ui::ui("SelectionMenu", {0, -170}, {500, 180}, {pop},
                              {reporting("Previous", "<", {-190, 40}, {80, 80}, "#333333", 40),
-                              reporting("Select", "select", {0, 40}, {260, 80}, "#27AE60", 34),
+                              reporting("Select", "select", {0, 40}, {260, 80}, "#1E8449", 34),
                               reporting("Next", ">", {190, 40}, {80, 80}, "#333333", 40),
                               reporting("FreeCoin", "FREE COINS", {0, -50}, {260, 56}, "#E0A030", 24)}));
     return Ui::ui(
         "PlayerSelection", {}, MenuUi::screen, {menu, Ui::slide(path, 16)},
-        {Ui::label("Header", "CHOOSE YOUR RIDER", {0, 310}, {900, 60}, 40),
+        {Ui::plate("HeaderPlate", {0, 310}, {560, 64}),
+         Ui::label("Header", "CHOOSE YOUR RIDER", {0, 310}, {900, 60}, 40),
          Ui::ui("InfoPanel", {-330, -10}, {520, 560}, {Ui::image("#10203090")}, details), back("PlayerSelectionBack")},
         false);
 }
@@ -264,8 +267,8 @@ SceneNode FrameworkMenu::playerSelection() {
 MenuUi::Children FrameworkMenu::playerPopUps() {
     return {popUp("PurchacePopUp", "#1E3A5A",
                   {Ui::label("Question", "", {0, 60}, {600, 60}, 26),
-                   reporting("PYes", "YES", {-130, -60}, {200, 60}, "#27AE60"),
-                   reporting("PNo", "NO", {130, -60}, {200, 60}, "#E8532F")}),
+                   reporting("PYes", "YES", {-130, -60}, {200, 60}, "#1E8449"),
+                   reporting("PNo", "NO", {130, -60}, {200, 60}, "#C0392B")}),
             popUp("InsufficientFundPopUp", "#5A1E1E",
                   {Ui::label("Message", "NOT ENOUGH COINS", {0, 60}, {600, 60}, 30),
                    reporting("backToplayerMenu", "OK", {0, -60}, {200, 60}, "#555555")})};
@@ -307,7 +310,7 @@ SceneNode FrameworkMenu::levelButton(const World& world) {
     unlocker["Stars"] = Ui::strings({base + "/Star1", base + "/Star2", base + "/Star3"});
     MenuUi::Children parts{
         Ui::ui("Image", {}, {90, 90},
-               {Ui::image("#2F80ED"), SceneNode::component("Button"), SceneNode::component("KivButton")}),
+               {Ui::image("#2366C8"), SceneNode::component("Button"), SceneNode::component("KivButton")}),
         Ui::label("Count", "1", {0, 10}, {90, 50}, 40),
         Ui::ui("Lock", {}, {90, 90}, {Ui::image("#000000C0", false)},
                {Ui::label("Icon", "LOCKED", {0, -28}, {90, 20}, 13, "#BBBBBB")})};
@@ -351,7 +354,7 @@ SceneNode FrameworkMenu::videoUnlock() {
     return Ui::ui("VideoUnlockPanel", {}, MenuUi::screen, {Ui::image("#000000C0"), unlock},
                   {Ui::ui("Box", {}, {700, 360}, {Ui::image("#1E3A5A")}),
                    Ui::label("Info", "Watch a video to open #####", {0, 100}, {680, 60}, 28),
-                   reporting("watchVideo", "Watch Video ", {0, 0}, {360, 70}, "#27AE60"),
+                   reporting("watchVideo", "Watch Video ", {0, 0}, {360, 70}, "#1E8449"),
                    reporting("backToLevelSelection", "BACK", {0, -100}, {200, 56}, "#555555")},
                   false);
 }
@@ -362,8 +365,8 @@ SceneNode FrameworkMenu::controllerSelection() {
     steering["LevelSelection"] = "Canvas/LevelSelection";
     return panel("ControllerSelection",
                  {Ui::label("Header", "HOW DO YOU STEER?", {0, 260}, {900, 60}, 44),
-                  reporting("TiltMode", "TILT", {-220, 0}, {360, 220}, "#2F80ED", 40),
-                  reporting("TouchMode", "TOUCH", {220, 0}, {360, 220}, "#27AE60", 40), back("ControlSelectionBack")},
+                  reporting("TiltMode", "TILT", {-220, 0}, {360, 220}, "#2366C8", 40),
+                  reporting("TouchMode", "TOUCH", {220, 0}, {360, 220}, "#1E8449", 40), back("ControlSelectionBack")},
                  {steering});
 }
 
@@ -393,7 +396,7 @@ SceneNode FrameworkMenu::store() {
                                    Ui::bar("Progress", 0, {-50, 0}, {340, 26}, "#4CD964"),
                                    Ui::label("Price", "", {200, 0}, {160, 50}, 28, "#FFD633"),
                                    Ui::label("Status", "", {200, -38}, {200, 30}, 20, "#4CD964"),
-                                   reporting(u.buy, "BUY", {390, 0}, {160, 64}, "#E8532F")}));
+                                   reporting(u.buy, "BUY", {390, 0}, {160, 64}, "#C0392B")}));
     }
     children.push_back(back("StoreBack"));
     YAML::Node script = SceneNode::component("StoreMenuScript");
@@ -429,8 +432,8 @@ SceneNode FrameworkMenu::exitMenu() {
     return panel("ExitMenu",
                  {Ui::ui("Box", {}, {640, 320}, {Ui::image("#1E3A5A")}),
                   Ui::label("Question", "DO YOU WANT TO QUIT?", {0, 80}, {600, 60}, 36),
-                  reporting("Yes", "YES", {-130, -60}, {220, 64}, "#E8532F"),
-                  reporting("No", "NO", {130, -60}, {220, 64}, "#27AE60")},
+                  reporting("Yes", "YES", {-130, -60}, {220, 64}, "#C0392B"),
+                  reporting("No", "NO", {130, -60}, {220, 64}, "#1E8449")},
                  {script}, "#000000B0");
 }
 
@@ -438,7 +441,7 @@ SceneNode FrameworkMenu::freeCoins() {
     return panel("FreeCurrency",
                  {Ui::label("Header", "FREE COINS", {0, 270}, {900, 60}, 44),
                   Ui::label("Offer", "Watch a short video and earn 1000 coins", {0, 80}, {1000, 50}, 30),
-                  reporting("Watch", "WATCH", {0, -40}, {300, 80}, "#27AE60", 34), back("WatchVideoBack")});
+                  reporting("Watch", "WATCH", {0, -40}, {300, 80}, "#1E8449", 34), back("WatchVideoBack")});
 }
 
 SceneNode FrameworkMenu::loading() {

@@ -1,5 +1,7 @@
 #include "tools/menus/MenuUi.h"
 
+#include "tools/common/Ink.h"
+
 namespace {
 
 SceneNode& place(SceneNode& n, const std::vector<float>& position) {
@@ -36,6 +38,8 @@ YAML::Node MenuUi::image(const std::string& colour, bool clicks) {
     return i;
 }
 
+std::string MenuUi::inkOn(const std::string& colour) { return Ink::on(colour); }
+
 SceneNode MenuUi::label(const std::string& name, const std::string& words, Point at, Point size, int font,
                         const std::string& colour, bool active, Point anchor) {
     return ui(name, at, size, {text(words, font, colour)}, {}, active, anchor);
@@ -45,6 +49,8 @@ SceneNode MenuUi::picture(const std::string& name, const std::string& colour, Po
                           const Children& children, bool active) {
     return ui(name, at, size, {image(colour, false)}, children, active);
 }
+
+SceneNode MenuUi::plate(const std::string& name, Point at, Point size) { return picture(name, "#0A1420B0", at, size); }
 
 SceneNode MenuUi::bar(const std::string& name, float fill, Point at, Point size, const std::string& colour) {
     YAML::Node filled = image(colour, false);
@@ -67,7 +73,7 @@ SceneNode MenuUi::button(const Button& b) {
         components.push_back(kiv);
     }
     Children children;
-    if (!b.caption.empty()) children.push_back(label("Label", b.caption, {}, b.size, b.font));
+    if (!b.caption.empty()) children.push_back(label("Label", b.caption, {}, b.size, b.font, inkOn(b.colour)));
     children.insert(children.end(), b.children.begin(), b.children.end());
     return ui(b.name, b.at, b.size, components, children, b.active);
 }

@@ -26,10 +26,14 @@ public:
                         const Children& children = {}, bool active = true, Point anchor = centre);
     static YAML::Node text(const std::string& words, int size = 28, const std::string& colour = "#FFFFFF");
     static YAML::Node image(const std::string& colour, bool clicks = true);
+    // The caption colour that reads on `colour` ("#RRGGBB"): white where it stands out at 4.5:1, else ink.
+    static std::string inkOn(const std::string& colour);
     static SceneNode label(const std::string& name, const std::string& words, Point at, Point size, int font = 28,
                            const std::string& colour = "#FFFFFF", bool active = true, Point anchor = centre);
     static SceneNode picture(const std::string& name, const std::string& colour, Point at, Point size,
                              const Children& children = {}, bool active = true);
+    // A dark backing for words that would otherwise sit on the 3D scene, whatever it shows there.
+    static SceneNode plate(const std::string& name, Point at, Point size);
     // A stat bar: a dark track with a horizontal fill picture named Fill.
     static SceneNode bar(const std::string& name, float fill, Point at, Point size,
                          const std::string& colour = "#4CD964");

@@ -109,7 +109,7 @@ MenuUi::Children PanelMenu::outfitCards(const std::string& prefix, int count, co
                                 {Ui::label("Price", std::to_string(1000 * i), {}, {136, 40}, 24, "#FFD633")}, false);
         cards.push_back(
             Ui::ui(numbered(prefix + "Outfit_", i), {x, y}, {136, 120}, {Ui::image(outfit.colour)},
-                   {Ui::label("Name", outfit.title, {0, 38}, {136, 30}, 20),
+                   {Ui::label("Name", outfit.title, {0, 38}, {136, 30}, 20, Ui::inkOn(outfit.colour)),
                     Ui::button({.name = numbered(prefix + "Use_", i),
                                 .caption = "Use",
                                 .at = {0, -28},
@@ -164,26 +164,26 @@ SceneNode PanelMenu::mainMenu() {
                                           .caption = "START",
                                           .at = {0, 100},
                                           .size = {320, 70},
-                                          .colour = "#27AE60",
+                                          .colour = "#1E8449",
                                           .kiv = Ui::switchTo("Canvas/BikeMenu", path),
                                           .font = 34}),
                               Ui::button({.name = "RateButton",
                                           .caption = "RATE US",
                                           .at = {0, 15},
                                           .size = {320, 60},
-                                          .colour = "#2F80ED",
+                                          .colour = "#2366C8",
                                           .kiv = Ui::switchTo("Canvas/RateUsPanel")}),
                               Ui::button({.name = "MoreGames",
                                           .caption = "MORE GAMES",
                                           .at = {0, -60},
                                           .size = {320, 60},
-                                          .colour = "#7A6AD8",
+                                          .colour = "#5E4FC4",
                                           .calls = {Ui::call(GM, "moreapp")}}),
                               Ui::button({.name = "QuitButton",
                                           .caption = "EXIT",
                                           .at = {0, -135},
                                           .size = {320, 60},
-                                          .colour = "#E8532F",
+                                          .colour = "#C0392B",
                                           .calls = {Ui::call(GM, "exitpanel")},
                                           .kiv = Ui::switchTo("Canvas/ExitPanel")})});
     return Ui::ui("MainMenu", {}, MenuUi::screen, {},
@@ -222,19 +222,20 @@ SceneNode PanelMenu::bikeMenu() {
     carousel.push_back(Ui::button({.name = "BikeBuy",
                                    .caption = "BUY",
                                    .at = {0, -190},
-                                   .colour = "#E8532F",
+                                   .colour = "#C0392B",
                                    .calls = {Ui::call(GM, "BuyBike")},
                                    .active = false}));
     carousel.push_back(Ui::button({.name = "BikePlay",
                                    .caption = "PLAY",
                                    .at = {0, -190},
-                                   .colour = "#27AE60",
+                                   .colour = "#1E8449",
                                    .kiv = Ui::switchTo("Canvas/ModeMenu", path)}));
     YAML::Node every3rd = SceneNode::component("setUnlockBikePanal");
     every3rd["UnlockBikesPanal"] = path + "/UnlockBikesPanel";
     every3rd["crossButton"] = path + "/UnlockBikesPanel/UnlockClose";
     return Ui::ui("BikeMenu", {}, MenuUi::screen, {every3rd},
-                  {Ui::label("Header", "CHOOSE YOUR RIDER AND BIKE", {0, 320}, {900, 60}, 36),
+                  {Ui::plate("HeaderPlate", {0, 320}, {640, 56}),
+                   Ui::label("Header", "CHOOSE YOUR RIDER AND BIKE", {0, 320}, {900, 60}, 36),
                    Ui::ui("Panel", {-300, -10}, {640, 560}, {Ui::image("#10203090")}, outfits),
                    Ui::ui("Carousel", {400, -40}, {440, 560}, {}, carousel),
                    back("BikeMenuBack", Ui::switchTo("Canvas/MainMenu", path)), unlockBikesPanel()},
@@ -251,7 +252,7 @@ SceneNode PanelMenu::unlockBikesPanel() {
                    Ui::button({.name = "UnlockClose",
                                .caption = "OK",
                                .at = {0, -90},
-                               .colour = "#27AE60",
+                               .colour = "#1E8449",
                                .kiv = Ui::switchTo("Canvas/BikeMenu", path),
                                .active = false})},
                   false);
@@ -270,7 +271,7 @@ SceneNode PanelMenu::modeMenu() {
                            .font = 36});
     };
     return Ui::ui("ModeMenu", {}, MenuUi::screen, {Ui::image("#14283C")},
-                  {Ui::label("Header", "CHOOSE A MODE", {0, 260}, {900, 60}, 44), mode(1, "CITY RUN", -220, "#2F80ED"),
+                  {Ui::label("Header", "CHOOSE A MODE", {0, 260}, {900, 60}, 44), mode(1, "CITY RUN", -220, "#2366C8"),
                    mode(2, "CANYON RUN", 220, "#E0A030"), back("ModeBack", Ui::switchTo("Canvas/BikeMenu", path))},
                   false);
 }
@@ -299,7 +300,7 @@ PanelMenu::Grid PanelMenu::levelGrid(int mode) {
                                     .caption = std::to_string(n),
                                     .at = {-400.0f + col * 200.0f, 110.0f - row * 200.0f},
                                     .size = {150, 150},
-                                    .colour = "#2F80ED",
+                                    .colour = "#2366C8",
                                     .calls = {Ui::call(GM, "levelSelection", n)},
                                     .font = 44,
                                     .children = {lock, skip},
@@ -364,7 +365,7 @@ SceneNode PanelMenu::ratePanel() {
     children.push_back(Ui::button({.name = "RateSubmit",
                                    .caption = "RATE",
                                    .at = {-130, -120},
-                                   .colour = "#27AE60",
+                                   .colour = "#1E8449",
                                    .calls = {Ui::call(GM, "rate")}}));
     children.push_back(Ui::button({.name = "RateLater",
                                    .caption = "LATER",
@@ -383,12 +384,12 @@ SceneNode PanelMenu::exitPanel() {
                    Ui::button({.name = "ExitYes",
                                .caption = "YES",
                                .at = {-130, -60},
-                               .colour = "#E8532F",
+                               .colour = "#C0392B",
                                .calls = {Ui::call(GM, "Exit")}}),
                    Ui::button({.name = "ExitNo",
                                .caption = "NO",
                                .at = {130, -60},
-                               .colour = "#27AE60",
+                               .colour = "#1E8449",
                                .calls = {Ui::call(GM, "nooo")},
                                .kiv = Ui::switchTo("Canvas/MainMenu", path)})},
                   false);

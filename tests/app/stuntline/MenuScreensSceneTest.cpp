@@ -5,17 +5,21 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/menus/Menus.h"
 #include "game/progress/GameMenuManager.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TextContrast.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,8 +35,10 @@ protected:
     void start(const std::string& flow) {
         ASSERT_TRUE(rt.useProfile("assets/profiles/" + flow + ".yaml"));
         rt.runtime().addModule(std::make_unique<BackKey>());
+        Screen::setResolution(1280, 720, false);  // a window of that size, which the menu keeps
         ASSERT_TRUE(SceneManager::loadScene("MainMenu"));
         rt.stepSeconds(1.0);
+        readTexts();
     }
     void tap(const std::string& button) {
         ASSERT_TRUE(ScreenButtons::tap(button)) << button << " is not showing";
@@ -47,6 +53,17 @@ protected:
     void settle() {
         rt.stepSeconds(0.8);
         expectButtonsLaidOut();
+        readTexts();
+    }
+    void readTexts() {
+        std::istringstream lines(TextContrast::failures());
+        for (std::string line; std::getline(lines, line);) unreadable.insert(line);
+    }
+    // Every label of every screen visited reads against what it is drawn on.
+    void TearDown() override {
+        std::string all;
+        for (const std::string& line : unreadable) all += line + "\n";
+        EXPECT_EQ(all, "");
     }
 
     // The canvas's screens whose middle is inside the screen, in drawing order.
@@ -100,6 +117,7 @@ protected:
     }
 
     TestRuntime rt;
+    std::set<std::string> unreadable;
 };
 
 const Names frameworkMain{"MainMenuPanel", "TotalCurrency"};
