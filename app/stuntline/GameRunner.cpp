@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/WebRequests.h"
@@ -192,6 +193,9 @@ void GameRunner::installModules() {
         render.screenshotEverySeconds =
             options_.screenshotEvery > 0.0 ? options_.screenshotEvery : defaultScreenshotEvery;
     runtime_->addModule(std::make_unique<RenderSystem>(render));
+    // The game draws into a desktop window or a frame of the size asked for, never a phone's own full
+    // screen: the size stays what the player or the command line gave it.
+    Screen::setResolution(Screen::width(), Screen::height(), false);
     runtime_->addModule(std::make_unique<PhysicsWorld>());
     runtime_->addModule(std::make_unique<WebRequests>());
     runtime_->addModule(std::make_unique<PrefabLibrary>());

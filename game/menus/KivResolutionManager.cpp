@@ -50,7 +50,8 @@ void KivResolutionManager::Start() {
     const bool portrait = o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
     const bool landscape = o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
     const Choice choice = choose(Screen::width(), Screen::height(), portrait, landscape);
-    Screen::setResolution(choice.width, choice.height, true);
+    // A window keeps the size it was given: the choice is for a phone's own full screen.
+    if (Screen::fullScreen()) Screen::setResolution(choice.width, choice.height, true);
     KivEvents::isEffectsEnabled = choice.effects && SystemInfo::systemMemorySize() >= effectsMemoryMB;
     Debug::log("Current QualitySetting level is " + std::to_string(QualitySettings::qualityLevel()));
 }

@@ -478,11 +478,11 @@ SceneNode PanelMenu::nextLevel() {
     return holder;
 }
 
-// The effects choice applied to this scene's camera.
+// The resolution and effects choice, made once per process, then applied to this scene's camera.
 SceneNode PanelMenu::settings() {
     YAML::Node quality = SceneNode::component("QualityManager");
     quality["Effects"] = YAML::Node(YAML::NodeType::Sequence);
-    return SceneNode("QualitySettings").add(quality);
+    return SceneNode("QualitySettings").add(SceneNode::component("KivResolutionManager")).add(quality);
 }
 
 YAML::Node PanelMenu::build() {

@@ -74,3 +74,15 @@ TEST_F(ResolutionChoice, TheChoiceIsMadeOncePerProcess) {
     EXPECT_FALSE(KivEvents::isEffectsEnabled);
     EXPECT_EQ(KivResolutionManager::count, 3);
 }
+
+TEST_F(ResolutionChoice, AWindowKeepsItsSizeAndStillDecidesTheEffects) {
+    rt = std::make_unique<TestRuntime>();
+    Screen::configure({2560, 1440, O::LandscapeLeft, {}});
+    Screen::setResolution(1700, 900, false);
+    rt->make("Resolution")->addComponent<KivResolutionManager>();
+    rt->stepFrames(1);
+    EXPECT_EQ(Screen::width(), 1700);
+    EXPECT_EQ(Screen::height(), 900);
+    EXPECT_FALSE(Screen::fullScreen());
+    EXPECT_TRUE(KivEvents::isEffectsEnabled) << "a 1700-wide landscape screen affords them";
+}
