@@ -42,19 +42,25 @@ json analyticsEvents() {
 
 }  // namespace
 
-std::optional<json> ApplyCommand::run(std::string& error) const {
+std::optional<std::vector<std::string>> ApplyCommand::readDocuments(std::string& error) const {
     std::vector<std::string> texts;
     for (const std::string& file : options_.documents) {
         auto text = TextFile::read(file, error);
         if (!text) return std::nullopt;
         texts.push_back(std::move(*text));
     }
+    return texts;
+}
+
+std::optional<json> ApplyCommand::run(std::string& error) const {
+    const auto texts = readDocuments(error);
+    if (!texts) return std::nullopt;
     const std::string folder = makeScratchFolder();
     if (folder.empty()) {
         error = "cannot make a scratch data folder";
         return std::nullopt;
     }
-    json report = applyAll(texts, folder);
+    json report = applyAll(*texts, folder);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return report;
@@ -71,10 +77,8 @@ json ApplyCommand::applyAll(const std::vector<std::string>& texts, const std::st
     PackageManager::setInstalledPackages(options_.installed);
     if (options_.seed) Random::initState(*options_.seed);
 
-    json documents = json::array();
-    for (std::size_t i = 0; i < texts.size(); ++i) documents.push_back(applyOne(i, texts[i]));
     return {
-        {"documents", documents},
+        {"documents", applyDocuments(texts)},
         {"Corvaniclocal", StoreReport::corvaniclocal()},
         {"CorvaneAds", StoreReport::corvaneAds()},
         {"AdIDs", StoreReport::adIds()},
@@ -83,6 +87,12 @@ json ApplyCommand::applyAll(const std::vector<std::string>& texts, const std::st
         {"log", logLines(capture)},
         {"events", analyticsEvents()},
     };
+}
+
+json ApplyCommand::applyDocuments(const std::vector<std::string>& texts) const {
+    json documents = json::array();
+    for (std::size_t i = 0; i < texts.size(); ++i) documents.push_back(applyOne(i, texts[i]));
+    return documents;
 }
 
 json ApplyCommand::applyOne(std::size_t index, const std::string& text) const {

@@ -26,6 +26,11 @@ public:
     // None, with `error`, when a document cannot be read; a document that fails to apply is reported.
     std::optional<nlohmann::ordered_json> run(std::string& error) const;
 
+    // The documents' texts, in order; none, with `error`, when one cannot be read.
+    std::optional<std::vector<std::string>> readDocuments(std::string& error) const;
+    // Applies the texts to the store of the runtime that lives now; one report entry per document.
+    nlohmann::ordered_json applyDocuments(const std::vector<std::string>& texts) const;
+
 private:
     nlohmann::ordered_json applyAll(const std::vector<std::string>& texts, const std::string& dataFolder) const;
     nlohmann::ordered_json applyOne(std::size_t index, const std::string& text) const;

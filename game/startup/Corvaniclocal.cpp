@@ -313,8 +313,12 @@ void Corvaniclocal::startUpAds() {
 // The mediator is one per process: a step re-armed by the native popup's close finds it alive and neither
 // makes a second one nor pre-loads again.
 void Corvaniclocal::createAdManagers() {
-    if (AdsMainManagerController::instance || !admanagerprefab) return;
-    GameObject* managers = Object::instantiate(*admanagerprefab, transform().position(), Vectors::identity);
+    if (admanagerprefab) makeAdManagers(*admanagerprefab, transform().position());
+}
+
+GameObject* Corvaniclocal::makeAdManagers(const GameObject& prefab, const Vector3& position) {
+    if (AdsMainManagerController::instance) return nullptr;
+    GameObject* managers = Object::instantiate(prefab, position, Vectors::identity);
     managers->setActive(true);
     if (AdsManagerMainMenu::instance) AdsManagerMainMenu::instance->Request_AdmobInterestitial();
     if (AdsFBInterstitialController::instance) AdsFBInterstitialController::instance->loadinterstitial();
@@ -322,6 +326,7 @@ void Corvaniclocal::createAdManagers() {
     if (AdsStartappAdController::instance) AdsStartappAdController::instance->request_interstad();
     IronSource::loadInterstitial();
     AppLovin::preloadInterstitial();
+    return managers;
 }
 
 void Corvaniclocal::showStartUpAd() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 #include "game/ads/config/DocumentKind.h"
 #include "game/ads/config/ZEMNetworkHandlerDelegate.h"
 
@@ -57,6 +58,10 @@ public:
     bool NetConnected = false;
 
     static void reflect(Reflect<Corvaniclocal>& r);
+
+    // The live ad managers from their template, with the start-up's interstitial pre-loads; none when they
+    // exist already.
+    static GameObject* makeAdManagers(const GameObject& prefab, const Vector3& position);
 
     void setnextscentimer(float seconds) { scenetime += seconds; }
     void ShowStartApp();
