@@ -43,7 +43,8 @@ MenuAutopilot& MenuAutopilot::install(Runtime& runtime, Choice choice) {
 }
 
 std::vector<MenuAutopilot::Step> MenuAutopilot::panelPlan() const {
-    std::vector<Step> plan{{Kind::Optional, "RateLater"}, {Kind::Tap, "StartButton"}};
+    std::vector<Step> plan = menuPrompts();
+    plan.push_back({Kind::Tap, "StartButton"});
     if (choice_.female) plan.push_back({Kind::Tap, "FemaleUse_1"});
     for (int i = 0; i < choice_.bike; ++i) plan.push_back({Kind::Tap, "BikeNext"});
     plan.push_back({Kind::Tap, "BikePlay"});
@@ -51,6 +52,16 @@ std::vector<MenuAutopilot::Step> MenuAutopilot::panelPlan() const {
     plan.push_back({Kind::OpenLevel, gridName(choice_.mode, "Level", choice_.level)});
     plan.push_back({Kind::Tap, gridName(choice_.mode, "Level", choice_.level)});
     return plan;
+}
+
+// The prompts a menu start may open, answered as a player would: the first-run welcome, the rate prompts
+// (later), the daily reward (claimed when ready, then closed).
+std::vector<MenuAutopilot::Step> MenuAutopilot::menuPrompts() {
+    return {{Kind::Optional, "WelcomeOk"},
+            {Kind::Optional, "RateMeLater"},
+            {Kind::Optional, "DailyClaim"},
+            {Kind::Optional, "DailyOk"},
+            {Kind::Optional, "RateLater"}};
 }
 
 // Each visit rides on: the asked level first, then the one after it, which the last ride has opened.

@@ -7,11 +7,12 @@
 class Runtime;
 struct RunOptions;
 
-// Accepts the consent screen, then picks a ride in either "MainMenu" as a player would: taps the menu's buttons by name, one at a time,
-// each once it shows and the panels before it have settled. In the panel menu it takes the mode, level,
-// bike and rider asked for on the command line (opening a locked level with its skip markers first); in
-// the framework menus it takes the first character, the Airport world and the asked level (the first unless
-// told), touch steering, and on every later visit the level after the one before.
+// Accepts the consent screen, then picks a ride in either "MainMenu" as a player would: taps the menu's buttons by
+// name, one at a time, each once it shows and the panels before it have settled. In the panel menu it answers the
+// start's prompts (welcome, rate, daily reward) and takes the mode, level, bike and rider asked for on the command line
+// (opening a locked level with its skip markers first); in the framework menus it takes the first character, the
+// Airport world and the asked level (the first unless told), touch steering, and on every later visit the level after
+// the one before.
 class MenuAutopilot final : public EngineModule {
 public:
     struct Choice {
@@ -46,6 +47,7 @@ private:
         std::string button;
     };
 
+    static std::vector<Step> menuPrompts();
     std::vector<Step> panelPlan() const;
     std::vector<Step> frameworkPlan() const;
     std::vector<Step> consentPlan() const;

@@ -22,7 +22,7 @@ void WatchVideoToGetCoins::OnEnable() {
 void WatchVideoToGetCoins::OnButtonClick(const Sender& sender, const EventArgs&) {
     if (sender.isNone() || sender.text() != "Watch") return;
     KivEvents::raise(KivEvents::PlaySingleShotSound, "Click");
-    KivEvents::raise(KivEvents::showVideo);
+    ShowVideoReWard();
     showAvailability();
 }
 

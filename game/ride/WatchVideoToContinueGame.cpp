@@ -45,7 +45,8 @@ void WatchVideoToContinueGame::Update() {
 void WatchVideoToContinueGame::OnButtonClick(const Sender& sender, const EventArgs&) {
     if (sender.text() != "WatchVideo") return;
     KivEvents::raise(KivEvents::PlaySingleShotSound, Sender("Click"));
-    KivEvents::raise(KivEvents::showVideo);
+    // Named, so that only this offer's video bridge answers.
+    ShowVideoReWard();
 }
 
 void WatchVideoToContinueGame::afterWatchedVideo() {

@@ -1,5 +1,7 @@
 #include "tools/menus/FrameworkMenu.h"
 
+#include "tools/menus/MenuRewards.h"
+
 #include <array>
 
 namespace {
@@ -351,12 +353,14 @@ SceneNode FrameworkMenu::videoUnlock() {
     unlock["infoText"] = path + "/Info#Text";
     unlock["buttonText"] = path + "/watchVideo/Label#Text";
     unlock["LevelSelMenu"] = "Canvas/AirportMenu";
-    return Ui::ui("VideoUnlockPanel", {}, MenuUi::screen, {Ui::image("#000000C0"), unlock},
-                  {Ui::ui("Box", {}, {700, 360}, {Ui::image("#1E3A5A")}),
-                   Ui::label("Info", "Watch a video to open #####", {0, 100}, {680, 60}, 28),
-                   reporting("watchVideo", "Watch Video ", {0, 0}, {360, 70}, "#1E8449"),
-                   reporting("backToLevelSelection", "BACK", {0, -100}, {200, 56}, "#555555")},
-                  false);
+    return Ui::ui(
+        "VideoUnlockPanel", {}, MenuUi::screen,
+        {Ui::image("#000000C0"), MenuRewards::videoBridge(path, "videoUnlockLevel", "OnVideoWatched"), unlock},
+        {Ui::ui("Box", {}, {700, 360}, {Ui::image("#1E3A5A")}),
+         Ui::label("Info", "Watch a video to open #####", {0, 100}, {680, 60}, 28),
+         reporting("watchVideo", "Watch Video ", {0, 0}, {360, 70}, "#1E8449"),
+         reporting("backToLevelSelection", "BACK", {0, -100}, {200, 56}, "#555555")},
+        false);
 }
 
 SceneNode FrameworkMenu::controllerSelection() {
@@ -438,10 +442,10 @@ SceneNode FrameworkMenu::exitMenu() {
 }
 
 SceneNode FrameworkMenu::freeCoins() {
-    return panel("FreeCurrency",
-                 {Ui::label("Header", "FREE COINS", {0, 270}, {900, 60}, 44),
-                  Ui::label("Offer", "Watch a short video and earn 1000 coins", {0, 80}, {1000, 50}, 30),
-                  reporting("Watch", "WATCH", {0, -40}, {300, 80}, "#1E8449", 34), back("WatchVideoBack")});
+    MenuUi::Children children{Ui::label("Header", "FREE COINS", {0, 270}, {900, 60}, 44)};
+    for (const SceneNode& part : MenuRewards::freeCoinsParts()) children.push_back(part);
+    children.push_back(back("WatchVideoBack"));
+    return panel("FreeCurrency", children, MenuRewards::freeCoinsComponents());
 }
 
 SceneNode FrameworkMenu::loading() {

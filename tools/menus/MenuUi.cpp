@@ -163,8 +163,8 @@ SceneNode MenuUi::group(const std::string& name, const std::vector<float>& posit
 }
 
 SceneNode MenuUi::camera(const std::vector<float>& position, const std::vector<float>& rotation,
-                         const std::vector<float>& background) {
-    SceneNode n("Main Camera");
+                         const std::vector<float>& background, const std::string& name) {
+    SceneNode n(name);
     n.tag("MainCamera");
     place(n, position).rotated(rotation[0], rotation[1], rotation[2]);
     YAML::Node camera = SceneNode::component("Camera");

@@ -75,7 +75,7 @@ public:
     static SceneNode group(const std::string& name, const std::vector<float>& position = {0.0f, 0.0f, 0.0f},
                            bool active = true, const std::vector<float>& rotation = {});
     static SceneNode camera(const std::vector<float>& position, const std::vector<float>& rotation,
-                            const std::vector<float>& background);
+                            const std::vector<float>& background, const std::string& name = "Main Camera");
 
     static YAML::Node strings(const std::vector<std::string>& items);
     static YAML::Node numbers(const std::vector<float>& items);

@@ -1,5 +1,7 @@
 #include "tools/menus/PanelMenu.h"
 
+#include "tools/menus/MenuRewards.h"
+
 #include <array>
 
 namespace {
@@ -495,9 +497,18 @@ YAML::Node PanelMenu::build() {
             .node());
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
     objects.push_back(showroom().node());
-    objects.push_back(Ui::canvas("Canvas", {mainMenu(), bikeMenu(), modeMenu(), grid1.panel, grid2.panel, ratePanel(),
-                                            exitPanel(), coins(), loadingOverlay()})
-                          .node());
+    MenuUi::Children screens{mainMenu().child(MenuRewards::dailyRewardButton()),
+                             bikeMenu(),
+                             modeMenu(),
+                             grid1.panel,
+                             grid2.panel,
+                             ratePanel(),
+                             exitPanel(),
+                             coins()};
+    for (const SceneNode& s : MenuRewards::panelScreens()) screens.push_back(s);
+    screens.push_back(loadingOverlay());
+    objects.push_back(Ui::canvas("Canvas", screens).node());
+    for (const SceneNode& o : MenuRewards::panelObjects()) objects.push_back(o.node());
     objects.push_back(nextLevel().node());
     objects.push_back(settings().node());
     YAML::Node scene;

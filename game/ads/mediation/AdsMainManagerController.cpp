@@ -37,6 +37,21 @@ constexpr int fullScreenHouseAdScene = 3;
 
 int placementOf(AdsMainManagerController::AdType type) { return static_cast<int>(type); }
 
+bool videoReady(const std::string& name) {
+    if (name == "fb") return AdsFB_RewardVideoController::instance && AdsFB_RewardVideoController::instance->isLoaded;
+    if (name == "unityad")
+        return AdsUnityAdsController::instance && AdsUnityAdsController::is_unityrewardvideo_Available();
+    if (name == "admob") return AdsManagerMainMenu::instance && AdsManagerMainMenu::instance->check_VideoAdmob;
+    if (name == "chartboost")
+        return AdsChartboostController::instance && AdsChartboostController::instance->is_Chartboost_VideoAvailable();
+    if (name == "ironsource") return IronSource::isRewardedVideoAvailable();
+    if (name == "applovin") return ApplovinMainMenu::isIncentInterstitialReady();
+    return false;
+}
+
+// IronSource and AppLovin videos play but nothing hears of their completion.
+bool videoPays(const std::string& name) { return name != "ironsource" && name != "applovin"; }
+
 }  // namespace
 
 void AdsMainManagerController::reflect(Reflect<AdsMainManagerController>& r) {
@@ -502,6 +517,20 @@ bool AdsMainManagerController::show_netowrk_video_Applovin() {
     AnalyticsEvent::send("RewardVideo Applovin");
     ApplovinMainMenu::ShowRewardedInterstitial();
     return true;
+}
+
+// The first ready network in the order a request would ask them.
+bool AdsMainManagerController::isRewardedVideoReady() const {
+    if (CorvaneAds::VideoAd_RoundRobin) {
+        for (const char* name : {"fb", "unityad", "admob", "chartboost", "ironsource", "applovin"})
+            if (videoReady(name)) return videoPays(name);
+        return false;
+    }
+    for (int position = 0;; ++position) {
+        const std::string name = get_adnetworkname(4, position);
+        if (name == noName) return false;
+        if (videoReady(name)) return videoPays(name);
+    }
 }
 
 void AdsMainManagerController::Load_BuiltinVideo() {

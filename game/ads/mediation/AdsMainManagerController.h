@@ -61,6 +61,8 @@ public:
     bool show_netowrk_video_Applovin();
     void Request_RewardedVideoAd();
     void Load_BuiltinVideo();
+    // Whether a request made now would play a video that pays its reward; asks the adapters, loads nothing.
+    bool isRewardedVideoReady() const;
 
     // Banners
     void Load_Banner_Ad();
