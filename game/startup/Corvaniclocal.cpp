@@ -21,7 +21,7 @@
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/CorvaneAds.h"
-#include "game/ads/config/NativeAdTest.h"
+#include "game/ads/native/NativeAdTest.h"
 #include "game/ads/config/NetworkHandler.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/mediation/AdsMainManagerController.h"

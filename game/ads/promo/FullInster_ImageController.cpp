@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/ads/config/CorvaneAds.h"
-#include "game/ads/config/NativeAdTest.h"
+#include "game/ads/config/NativeAdLink.h"
 #include "game/ads/promo/FuLLInster_ImageSaver.h"
 #include "game/ads/promo/MediatorMessage.h"
 #include "game/ads/promo/PromoCache.h"
@@ -82,8 +82,7 @@ void FullInster_ImageController::display(std::shared_ptr<Texture2D> texture) {
 }
 
 void FullInster_ImageController::showWaitingNativeAd() {
-    if (NativeAdTest::nativeShowing && NativeAdTest::native_ins)
-        NativeAdTest::native_ins->gameObject().sendMessage("showfbNative");
+    if (NativeAdLink::nativeShowing && NativeAdLink::native_ins) NativeAdLink::native_ins->showfbNative();
 }
 
 void FullInster_ImageController::on_CloseButton() {

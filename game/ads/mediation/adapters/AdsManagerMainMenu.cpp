@@ -7,6 +7,7 @@
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/AdsUtils.h"
 #include "game/ads/config/CorvaneAds.h"
+#include "game/ads/config/NativeAdLink.h"
 #include "game/ads/mediation/adapters/AdsMediatorLink.h"
 #include "game/ads/mediation/adapters/IdentifierRetry.h"
 
@@ -167,6 +168,13 @@ void AdsManagerMainMenu::request_Big_banner(const std::string& bannerKey) {
 
 void AdsManagerMainMenu::onBigBannerFailed(const std::string& message) {
     checkbigbanner = false;
+    if (NativeAdLink* panel = NativeAdLink::native_ins) {
+        panel->admobFail = true;
+        if (panel->fbFail)
+            panel->showGif();
+        else
+            panel->ReadyToNative();
+    }
     Debug::log("BigHandleFailedToReceiveAd event received with message: " + message);
 }
 
