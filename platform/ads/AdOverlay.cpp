@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -103,7 +104,14 @@ std::unique_ptr<AdOverlay> AdOverlay::inView(GameObject& view, AdNetwork network
                                              const std::string& what) {
     GameObject* picture = child(&view, "SandboxPicture", {0, 0}, {1, 1});
     picture->addComponent<Image>()->setColor(networkColours[static_cast<size_t>(network)]);
-    text(picture, "Label", {0, 0}, {1, 1}, label(network, format) + "\n" + what, 18);
+    // A view too small for the network's name (an icon, a badge) says only what it shows, in letters that fit.
+    const auto* rect = view.getComponent<RectTransform>();
+    const Vector2 size = rect ? rect->sizeDelta() : Vector2{0, 0};
+    const bool small = size.x > 0 && size.y > 0 && (size.x < 160 || size.y < 80);
+    if (small)
+        text(picture, "Label", {0, 0}, {1, 1}, what, std::clamp(static_cast<int>(size.y * 0.5f), 8, 18));
+    else
+        text(picture, "Label", {0, 0}, {1, 1}, label(network, format) + "\n" + what, 18);
     return std::unique_ptr<AdOverlay>(new AdOverlay(picture));
 }
 

@@ -1,6 +1,7 @@
 #include "tools/menuride/RidePanels.h"
 
 #include "tools/common/Ink.h"
+#include "tools/common/NativeAdPanel.h"
 #include "tools/menuride/PanelPictures.h"
 
 namespace {
@@ -56,6 +57,16 @@ SceneNode panel(const std::string& name, const std::string& component, const std
     card.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 520.0f}).add(image("#1B2A3AF0", false));
     p.child(card).child(label("Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {700.0f, 80.0f}, title, 56, titleColour));
     return p;
+}
+
+// A panel's native ad, in the margin right of its card.
+SceneNode nativeAd(const std::string& panel, const std::string& type) {
+    return NativeAdPanel::build({.path = root + "/" + panel + "/NativeAd",
+                                 .nativetype = type,
+                                 .adplace = type,
+                                 .tag = "Panal",
+                                 .x = 500.0f,
+                                 .y = -20.0f});
 }
 
 }  // namespace
@@ -142,7 +153,8 @@ SceneNode RidePanels::pausePanel() {
                       "GamePlayManager", "Restart"))
         .child(button("Home", {0.5f, 0.5f}, {160.0f, -110.0f}, {260.0f, 80.0f}, "#2F66B8", "HOME", "GamePlayManager",
                       "Home"))
-        .child(rateUs("PausePanal"));
+        .child(rateUs("PausePanal"))
+        .child(nativeAd("PausePanal", "Pause"));
     return p;
 }
 
@@ -180,7 +192,8 @@ SceneNode RidePanels::completePanel() {
                       "GamePlayManager", "Restart"))
         .child(button("Home", {0.5f, 0.5f}, {250.0f, -130.0f}, {220.0f, 76.0f}, "#2F66B8", "HOME", "GamePlayManager",
                       "Home"))
-        .child(rateUs("CompletePanal"));
+        .child(rateUs("CompletePanal"))
+        .child(nativeAd("CompletePanal", "Success"));
     return p;
 }
 
@@ -196,7 +209,8 @@ SceneNode RidePanels::failPanel() {
         .child(button("Restart", {0.5f, 0.5f}, {-160.0f, -170.0f}, {260.0f, 80.0f}, "#E8A22F", "RESTART",
                       "GamePlayManager", "Restart"))
         .child(button("Home", {0.5f, 0.5f}, {160.0f, -170.0f}, {260.0f, 80.0f}, "#2F66B8", "HOME", "GamePlayManager",
-                      "Home"));
+                      "Home"))
+        .child(nativeAd("FailPanal", "Fail"));
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/menus/FrameworkMenu.h"
 
+#include "tools/common/NativeAdPanel.h"
 #include "tools/menus/MenuRewards.h"
 
 #include <array>
@@ -89,6 +90,22 @@ SceneNode showcaseBike() {
         .child(Ui::shape("BackWheel", "Cylinder", tyre, {-0.85f, 0.0f, 0.0f}, {0.9f, 0.15f, 0.9f}, {90.0f, 0.0f, 0.0f}))
         .child(Ui::shape("FrontWheel", "Cylinder", tyre, {0.9f, 0.0f, 0.0f}, {0.9f, 0.15f, 0.9f}, {90.0f, 0.0f, 0.0f}));
     return bike;
+}
+
+// The exit question's native ad, right of its box, and the loading screen's, under its bar.
+SceneNode exitNativeAd() {
+    return NativeAdPanel::build(
+        {.path = "Canvas/ExitMenu/NativeAd", .nativetype = "Exit", .adplace = "Exit", .tag = "Panal", .x = 480.0f});
+}
+
+SceneNode loadingNativeAd() {
+    return NativeAdPanel::build({.path = "Canvas/Loading/NativeAd",
+                                 .nativetype = "Levelloading",
+                                 .adplace = "LoadingLeft",
+                                 .tag = "Loading",
+                                 .y = -230.0f,
+                                 .width = 600.0f,
+                                 .height = 200.0f});
 }
 
 }  // namespace
@@ -437,7 +454,7 @@ SceneNode FrameworkMenu::exitMenu() {
                  {Ui::ui("Box", {}, {640, 320}, {Ui::image("#1E3A5A")}),
                   Ui::label("Question", "DO YOU WANT TO QUIT?", {0, 80}, {600, 60}, 36),
                   reporting("Yes", "YES", {-130, -60}, {220, 64}, "#C0392B"),
-                  reporting("No", "NO", {130, -60}, {220, 64}, "#1E8449")},
+                  reporting("No", "NO", {130, -60}, {220, 64}, "#1E8449"), exitNativeAd()},
                  {script}, "#000000B0");
 }
 
@@ -456,7 +473,7 @@ SceneNode FrameworkMenu::loading() {
     load["loadingHeader"] = path + "/Header#Text";
     return panel("Loading",
                  {Ui::label("Header", "Loading", {0, 80}, {600, 60}, 44), Ui::bar("Ball", 0, {}, {700, 30}, "#FFD633"),
-                  Ui::label("Percent", "1%", {0, -60}, {300, 50}, 32)},
+                  Ui::label("Percent", "1%", {0, -60}, {300, 50}, 32), loadingNativeAd()},
                  {load}, "#0A1420");
 }
 

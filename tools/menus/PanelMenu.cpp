@@ -1,5 +1,6 @@
 #include "tools/menus/PanelMenu.h"
 
+#include "tools/common/NativeAdPanel.h"
 #include "tools/menus/MenuRewards.h"
 
 #include <array>
@@ -60,6 +61,22 @@ YAML::Node paths(const std::string& pattern, const std::string& tail, int from, 
 SceneNode back(const std::string& name, const YAML::Node& kiv) {
     return Ui::button(
         {.name = name, .caption = "BACK", .at = {-540, -320}, .size = {160, 56}, .colour = "#555555", .kiv = kiv});
+}
+
+// The exit question's native ad, right of its box, and the loading screen's, under its bar.
+SceneNode exitNativeAd() {
+    return NativeAdPanel::build(
+        {.path = "Canvas/ExitPanel/NativeAd", .nativetype = "Exit", .adplace = "Exit", .tag = "Panal", .x = 480.0f});
+}
+
+SceneNode loadingNativeAd() {
+    return NativeAdPanel::build({.path = "Canvas/Loading/NativeAd",
+                                 .nativetype = "Levelloading",
+                                 .adplace = "LoadingLeft",
+                                 .tag = "Loading",
+                                 .y = -230.0f,
+                                 .width = 600.0f,
+                                 .height = 200.0f});
 }
 
 }  // namespace
@@ -393,7 +410,8 @@ SceneNode PanelMenu::exitPanel() {
                                .at = {130, -60},
                                .colour = "#1E8449",
                                .calls = {Ui::call(GM, "nooo")},
-                               .kiv = Ui::switchTo("Canvas/MainMenu", path)})},
+                               .kiv = Ui::switchTo("Canvas/MainMenu", path)}),
+                   exitNativeAd()},
                   false);
 }
 
@@ -410,7 +428,8 @@ SceneNode PanelMenu::loadingOverlay() {
     return Ui::ui("Loading", {}, MenuUi::screen, {Ui::image("#0A1420"), timer},
                   {Ui::label("Header", "LOADING...", {0, 60}, {600, 60}, 44),
                    Ui::bar("Bar", 0.0f, {0, -20}, {700, 30}, "#FFD633"),
-                   Ui::label("Hint", "Lean back on the ramps, forward on the landings", {0, -90}, {900, 40}, 24)},
+                   Ui::label("Hint", "Lean back on the ramps, forward on the landings", {0, -90}, {900, 40}, 24),
+                   loadingNativeAd()},
                   false);
 }
 
