@@ -24,6 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "game/rewards/TimeManager.h"
 #include "platform/ads/AdSandbox.h"
 
 #include <chrono>
@@ -137,6 +138,7 @@ bool GameRunner::configure(std::string& error) {
     menuRides_ = std::make_unique<MenuRideLog>();
     report_->setMenuRides(menuRides_.get());
     installModules();
+    if (!options_.timeService.empty()) TimeManager::defaultAddress = options_.timeService;
     if (!options_.inputFile.empty() && !runtime_->module<InputSystem>().loadScript(options_.inputFile)) {
         error = "cannot use the input file " + options_.inputFile;
         return false;

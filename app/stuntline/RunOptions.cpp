@@ -64,6 +64,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     app.add_option("--data-dir", o.dataDir, "the persistent-data folder");
     app.add_option("--platform", o.platform, "the platform profile")->check(CLI::IsMember({"android", "desktop"}));
     app.add_option("--ads-sandbox", o.adsSandbox, "the sandbox ad networks' profile")->check(CLI::ExistingFile);
+    app.add_option("--time-service", o.timeService,
+                   "where the daily reward asks the time (default http://127.0.0.1:8080/time)");
     app.add_option("--seed", o.seed, "seed of everything random");
     app.add_option("--log-level", o.logLevel, "info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}));

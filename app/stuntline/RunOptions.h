@@ -19,6 +19,7 @@ struct RunOptions {
     std::string dataDir;
     std::string platform = "android";
     std::string adsSandbox;
+    std::string timeService;  // empty: the shipped address
     unsigned seed = 1;
     bool seedGiven = false;
     std::string logLevel = "info";
