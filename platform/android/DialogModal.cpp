@@ -65,6 +65,6 @@ void DialogModal::build(AndroidDialog& dialog) {
     label(*title, dialog.title, 32, FontStyle::Bold, {680, 50});
     GameObject* message = child(*panel, "Message", {0, 25}, {680, 120});
     label(*message, dialog.message, 24, FontStyle::Normal, {680, 120});
-    button(*panel, dialog, "PositiveButton", dialog.ok, -150, {0.15f, 0.68f, 0.38f, 1}, AndroidDialog::positive);
+    button(*panel, dialog, "PositiveButton", dialog.ok, -150, {0.12f, 0.52f, 0.29f, 1}, AndroidDialog::positive);
     button(*panel, dialog, "NegativeButton", dialog.cancel, 150, {0.45f, 0.47f, 0.5f, 1}, AndroidDialog::negative);
 }
