@@ -250,10 +250,17 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideWithALogLineAndAFreshStoreWo
         file.seekp(4096);
         file << std::string(64, '\xff');
     };
+    const auto truncateToHalf = [](const std::string& path) {
+        {
+            PreferenceStore store(path);
+            for (int i = 0; i < 300; ++i) store.setString("key" + std::to_string(i), std::string(100, 'v'));
+        }
+        fs::resize_file(path, fs::file_size(path) / 2);
+    };
     const struct {
         const char* name;
         void (*damage)(const std::string&);
-    } cases[] = {{"not a database", writeGarbage}, {"damaged page", damagePages}};
+    } cases[] = {{"not a database", writeGarbage}, {"damaged page", damagePages}, {"truncated", truncateToHalf}};
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
