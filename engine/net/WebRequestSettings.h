@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 // Limits every web request obeys; a request keeps the settings it started with.
 struct WebRequestSettings {
@@ -8,4 +9,6 @@ struct WebRequestSettings {
     double totalTimeoutSeconds = 30.0;
     std::size_t maxBodyBytes = 16u * 1024u * 1024u;
     int maxRedirects = 5;
+    // A PEM file of the certificate authorities to trust instead of the system's; empty trusts the system's.
+    std::string trustedAuthorities;
 };

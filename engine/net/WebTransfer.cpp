@@ -75,6 +75,10 @@ void WebTransfer::configure(const WebUrl& url, const WebRequestSettings& setting
     curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE, fileSizeLimit(settings.maxBodyBytes));
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.trustedAuthorities.empty()) {
+        curl_easy_setopt(handle_, CURLOPT_CAINFO, settings.trustedAuthorities.c_str());
+        curl_easy_setopt(handle_, CURLOPT_CAPATH, nullptr);
+    }
     // The machine itself is never reached through a proxy.
     curl_easy_setopt(handle_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
