@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -139,10 +140,17 @@ void Texture2D::reinitialize(int width, int height) {
 }
 
 bool Texture2D::loadImage(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return false;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+    const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    stbi_uc* decoded =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    // The header says how big the picture is: a huge one is refused before any pixel is decoded.
+    if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) return false;
+    if (width > maximumSide || height > maximumSide) {
+        Debug::logWarning("Texture2D: a " + std::to_string(width) + "x" + std::to_string(height) +
+                          " picture is larger than " + std::to_string(maximumSide) + " pixels a side; not decoded");
+        return false;
+    }
+    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4);
     if (!decoded) return false;
     pixels_ = flipRows(decoded, width, height);
     stbi_image_free(decoded);

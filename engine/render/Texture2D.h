@@ -40,8 +40,12 @@ public:
     void reinitialize(int width, int height);
     void apply() { ++revision_; }
 
-    // Decodes PNG or JPEG bytes and takes the image's size. Bytes that do not decode leave the texture as
-    // it was and return false.
+    // The widest and tallest picture loadImage decodes.
+    static constexpr int maximumSide = 4096;
+
+    // Decodes PNG or JPEG bytes and takes the image's size. Bytes that do not decode, and a picture larger
+    // than maximumSide on either side (refused from its header, with a warning), leave the texture as it was
+    // and return false.
     bool loadImage(const std::vector<std::uint8_t>& bytes);
     std::vector<std::uint8_t> encodeToPNG() const;
 

@@ -59,6 +59,33 @@ TEST(Texture2D, BytesThatDoNotDecodeLeaveItUnchanged) {
     }
 }
 
+// A picture's size is read from its header first: past 4096 a side nothing is decoded, whatever the data.
+TEST(Texture2D, APictureLargerThanTheCapIsRefusedFromItsHeader) {
+    std::vector<std::uint8_t> tallJpeg = fixtureBytes("quadrants.jpg");
+    for (size_t i = 0; i + 8 < tallJpeg.size(); ++i)
+        if (tallJpeg[i] == 0xFF && (tallJpeg[i + 1] == 0xC0 || tallJpeg[i + 1] == 0xC2)) {
+            tallJpeg[i + 5] = 0xEA;  // height 60000
+            tallJpeg[i + 6] = 0x60;
+            break;
+        }
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        const char* size;
+    } cases[] = {{Texture2D(Texture2D::maximumSide + 1, 1).encodeToPNG(), "4097x1"}, {tallJpeg, "16x60000"}};
+    for (const auto& c : cases) {
+        LogCapture log;
+        Texture2D t(4, 3);
+        EXPECT_FALSE(t.loadImage(c.bytes)) << c.size;
+        EXPECT_EQ(t.width(), 4);
+        EXPECT_TRUE(log.contains(std::string("Texture2D: a ") + c.size +
+                                 " picture is larger than 4096 pixels a side; not decoded"))
+            << c.size;
+    }
+    Texture2D atTheCap(1, 1);
+    EXPECT_TRUE(atTheCap.loadImage(Texture2D(Texture2D::maximumSide, 1).encodeToPNG()));
+    EXPECT_EQ(atTheCap.width(), Texture2D::maximumSide);
+}
+
 TEST(Texture2D, EncodeToPngRoundTripsEveryPixel) {
     Texture2D original(5, 3);
     for (int y = 0; y < 3; ++y)
