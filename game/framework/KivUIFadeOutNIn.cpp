@@ -29,14 +29,14 @@ void KivUIFadeOutNIn::OnEnable() {
 Routine KivUIFadeOutNIn::play() {
     // A hundredth of a second is less than a frame: the clearing fade lands at once.
     if (SetAlphaToZeroOnEnable) setAlpha(nearlyClear);
-    co_await WaitForSeconds(Delay);
+    co_await WaitForSeconds{Delay};
     switch (fadeType) {
         case FadeType::FadeIn: fadeTo(1.0f, TimeDuration); break;
         case FadeType::FadeOut: fadeTo(0.0f, TimeDuration); break;
         case FadeType::Fade0To1to0:
             setAlpha(nearlyClear);
             fadeTo(1.0f, TimeDuration);
-            co_await WaitForSeconds(TimeStayAt1);
+            co_await WaitForSeconds{TimeStayAt1};
             setAlpha(nearlyClear);
             break;
     }

@@ -23,7 +23,7 @@ void setUnlockBikePanal::OnEnable() {
 }
 
 Routine setUnlockBikePanal::showCrossButton() {
-    co_await WaitForSeconds(crossButtonDelay);
+    co_await WaitForSeconds{crossButtonDelay};
     if (crossButton) crossButton->setActive(true);
 }
 

@@ -67,7 +67,7 @@ void triggerscript::collect(const Ref<AudioSource>& sound, const Ref<GameObject>
 }
 
 Routine triggerscript::dropPlank() {
-    co_await WaitForSeconds(plankDropDelay);
+    co_await WaitForSeconds{plankDropDelay};
     if (auto* plank = getComponentInParent<Rigidbody>()) {
         plank->setUseGravity(true);
         plank->setIsKinematic(false);

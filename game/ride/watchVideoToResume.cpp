@@ -72,7 +72,7 @@ Routine watchVideoToResume::StartCountdown(float) {
         char line[32];
         std::snprintf(line, sizeof line, "Countdown: %g", static_cast<double>(currCountdownValue));
         Debug::log(line);
-        co_await WaitForSeconds(countStep);
+        co_await WaitForSeconds{countStep};
         currCountdownValue -= 1.0f;
     }
     runOut();

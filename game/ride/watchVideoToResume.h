@@ -2,7 +2,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-class EventArgs;
+struct EventArgs;
 class Image;
 class Sender;
 
