@@ -2,7 +2,7 @@
 PRESET ?= dev
 JOBS ?= $(shell nproc)
 
-.PHONY: bootstrap build run test bench asan format clean
+.PHONY: bootstrap build run test bench asan fuzz-smoke format clean
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -26,6 +26,10 @@ asan: bootstrap
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# Every fuzz target for a minute (clang, build/fuzz); fuzz/run.sh SECONDS runs them longer.
+fuzz-smoke: bootstrap
+	@bash fuzz/run.sh 60
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -5,9 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/ads/config/AGameUtils.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/config/Utf8.h"
-#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 
 #include <stdlib.h>

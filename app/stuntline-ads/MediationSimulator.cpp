@@ -61,6 +61,7 @@ AdsMainManagerController::AdType adTypeOf(SimulatorScript::Placement placement) 
 MediationSimulator::MediationSimulator(Options options) : options_(std::move(options)) {}
 
 MediationSimulator::~MediationSimulator() {
+    if (output_) AdsMainManagerController::videocomplete.unsubscribe(output_.get());
     output_.reset();
     runtime_.reset();
     if (dataFolder_.empty()) return;
@@ -81,7 +82,6 @@ bool MediationSimulator::run(const std::vector<SimulatorScript::Command>& comman
         }
         output_->state(*AdsMainManagerController::instance);
     }
-    output_.reset();
     return true;
 }
 
