@@ -2,9 +2,11 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/TestRuntime.h"
 
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -84,6 +86,24 @@ TEST(Texture2D, APictureLargerThanTheCapIsRefusedFromItsHeader) {
     Texture2D atTheCap(1, 1);
     EXPECT_TRUE(atTheCap.loadImage(Texture2D(Texture2D::maximumSide, 1).encodeToPNG()));
     EXPECT_EQ(atTheCap.width(), Texture2D::maximumSide);
+}
+
+// Found by fuzzing: the scan of this JPEG uses a Huffman table it never defines. The decoder must refuse it
+// however the memory it is given was used before (here: set to 0xFF and freed).
+TEST(Texture2D, AJpegWithAnUndefinedHuffmanTableIsRefusedWhateverTheHeapHeld) {
+    const std::vector<std::uint8_t> bytes = fixtureBytes("undefined_huffman_table.jpg");
+    ASSERT_FALSE(bytes.empty());
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::unique_ptr<std::uint8_t[]>> used;
+        for (std::size_t size = 12 * 1024; size <= 28 * 1024; size += 512) {
+            used.emplace_back(new std::uint8_t[size]);
+            std::memset(used.back().get(), 0xFF, size);
+        }
+        used.clear();
+        Texture2D t(4, 3);
+        EXPECT_FALSE(t.loadImage(bytes));
+        EXPECT_EQ(t.width(), 4);
+    }
 }
 
 TEST(Texture2D, EncodeToPngRoundTripsEveryPixel) {
