@@ -1,8 +1,12 @@
 #include "game/menus/MenuBackButton.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "game/base/KivButton.h"
 #include "game/base/KivEvents.h"
 #include "game/menus/Menus.h"
@@ -22,10 +26,21 @@ void tween(std::initializer_list<const char*> menus) {
     for (const char* menu : menus) KivEvents::raise(KivEvents::PlayMenuTween, menu);
 }
 
+// Pop-ups slide away and stay active, so a pop-up is up while the middle of its button is on the screen.
+bool onScreen(const KivButton& button) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&button.transform());
+    if (!rect || !button.gameObject().activeInHierarchy()) return false;
+    const RectTransform::Rect r = Canvas::screenRectOf(*rect);
+    const float x = r.x + r.width * 0.5f, y = r.y + r.height * 0.5f;
+    return x > 0 && y > 0 && x < static_cast<float>(Screen::width()) && y < static_cast<float>(Screen::height());
+}
+
 }  // namespace
 
 void MenuBackButton::reflect(Reflect<MenuBackButton>& r) {
-    r.inherit<Kiv>().method("BackPress", &MenuBackButton::BackPress);
+    r.inherit<Kiv>()
+        .field("popUpCloseButtons", &MenuBackButton::popUpCloseButtons)
+        .method("BackPress", &MenuBackButton::BackPress);
 }
 
 void MenuBackButton::OnEnable() {
@@ -38,9 +53,22 @@ void MenuBackButton::OnDisable() {
     KivEvents::OnBackButtonPress.unsubscribe(this, &MenuBackButton::onBackButtonPress);
 }
 
-// The key goes through the hub's back notification, so the screens that listen to it hear the key too.
+// The key goes through the hub's back notification, so the screens that listen to it hear the key too;
+// over a pop-up it closes the pop-up, as its own button does, and the screen under it stays.
 void MenuBackButton::Update() {
-    if (Input::getKeyUp(KeyCode::Escape)) KivEvents::raise(KivEvents::OnBackButtonPress, "Escape");
+    if (!Input::getKeyUp(KeyCode::Escape)) return;
+    if (KivButton* close = openPopUpsClose()) {
+        close->onPointerDown();
+        close->onPointerUp();
+        return;
+    }
+    KivEvents::raise(KivEvents::OnBackButtonPress, "Escape");
+}
+
+KivButton* MenuBackButton::openPopUpsClose() const {
+    for (const Ref<KivButton>& button : popUpCloseButtons)
+        if (button && onScreen(*button)) return button.get();
+    return nullptr;
 }
 
 void MenuBackButton::OnButtonClick(const Sender& sender, const EventArgs&) {

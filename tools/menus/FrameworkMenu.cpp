@@ -174,7 +174,13 @@ SceneNode FrameworkMenu::tweenHolder() {
     // One level picker for the four level menus: one on each would slide the menus once per world visited.
     YAML::Node picker = SceneNode::component("LevelSelectScript");
     picker["LoadingScene"] = "Canvas/ControllerSelection";
-    menus.add(holder).add(SceneNode::component("MenuBackButton")).add(picker);
+    // The back key closes a pop-up that is up before it leaves a screen.
+    YAML::Node backKey = SceneNode::component("MenuBackButton");
+    backKey["popUpCloseButtons"] =
+        Ui::strings({"Canvas/InsufficientPopUp/ok#KivButton", "Canvas/PurchacePopUp/PNo#KivButton",
+                     "Canvas/InsufficientFundPopUp/backToplayerMenu#KivButton",
+                     "Canvas/VideoUnlockPanel/backToLevelSelection#KivButton"});
+    menus.add(holder).add(backKey).add(picker);
     // The riders belong to the selection screen and the bike to the main menu: each goes when its screen goes.
     menus.add(shownWith("Canvas/PlayerSelection", "Characters"));
     menus.add(shownWith("Canvas/MainMenuPanel", "Stage/ShowcaseBike"));

@@ -212,6 +212,43 @@ TEST_F(MenuScreens, FrameworkEveryPopUpOpensAndCloses) {
     EXPECT_EQ(onScreen(), Names{"AirportMenu"});
 }
 
+TEST_F(MenuScreens, FrameworkBackClosesEveryPopUpAndThenLeadsToTheQuitPrompt) {
+    start("framework");
+    tap("Canvas/MainMenuPanel/Store");
+    tap("EngineBuy");
+    back();
+    EXPECT_EQ(onScreen(), (Names{"TotalCurrency", "Store"})) << "back closes the short-of-coins pop-up only";
+    back();
+    EXPECT_EQ(onScreen(), frameworkMain);
+
+    tap("Play");
+    tap("Next");
+    tap("Select");
+    EXPECT_EQ(onScreen(), (Names{"InsufficientFundPopUp", "TotalCurrency"}));
+    back();
+    EXPECT_EQ(onScreen(), (Names{"PlayerSelection", "TotalCurrency"}));
+    PlayerPrefs::setInt("TotalCurrency", 5000);
+    tap("Select");
+    EXPECT_EQ(onScreen(), (Names{"PurchacePopUp", "TotalCurrency"}));
+    back();
+    EXPECT_EQ(onScreen(), (Names{"PlayerSelection", "TotalCurrency"}));
+    EXPECT_NE(PlayerPrefs::getInt("Player_Pucharse_status_of_1"), 1) << "back is no, never yes";
+
+    tap("Previous");
+    tap("Select");
+    tap("Airport");
+    tap("VideoUnlock");
+    EXPECT_EQ(onScreen(), Names{"VideoUnlockPanel"});
+    back();
+    EXPECT_EQ(onScreen(), Names{"AirportMenu"});
+    for (const Names& expected : {Names{"LevelSelection"}, Names{"PlayerSelection", "TotalCurrency"}, frameworkMain,
+                                  Names{"ExitMenu"}}) {
+        back();
+        EXPECT_EQ(onScreen(), expected);
+    }
+    EXPECT_FALSE(Application::isQuitRequested());
+}
+
 TEST_F(MenuScreens, PanelEveryScreenAndBackWithTheBackKeyAloneToTheQuitPrompt) {
     start("panel");
     EXPECT_EQ(onScreen(), panelTitle) << "no rate prompt over the title at start";
