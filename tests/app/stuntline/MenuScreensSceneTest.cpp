@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ads/mediation/AdLoadWarning.h"
 #include "game/menus/Menus.h"
 #include "game/progress/GameMenuManager.h"
 #include "tests/support/TestRuntime.h"
@@ -78,29 +79,43 @@ protected:
         }
         return shown;
     }
+    static bool adNoticeUp() {
+        return AdLoadWarning::_instance && AdLoadWarning::_instance->gameObject().activeInHierarchy();
+    }
     bool showing(const std::string& path) const {
         GameObject* o = rt.object(path);
         return o && o->activeInHierarchy();
     }
 
-    // Every button of the menu a tap can reach lies wholly inside the screen and overlaps no other such button.
+    // Every button a tap can reach, on the menu or on an overlay over it (the ad notice), lies wholly inside
+    // the screen and overlaps no other such button.
     void expectButtonsLaidOut() const {
         struct Shown {
             std::string name;
             RectTransform::Rect r;
         };
         std::vector<Shown> shown;
-        const Transform& menu = rt.object("Canvas")->transform();
         for (Button* b : Object::findObjectsOfType<Button>()) {
-            if (!b->gameObject().activeInHierarchy() || !b->transform().isChildOf(menu)) continue;
+            if (!b->gameObject().activeInHierarchy()) continue;
             const auto* rect = dynamic_cast<const RectTransform*>(&b->gameObject().transform());
             if (!rect) continue;
             const RectTransform::Rect r = Canvas::screenRectOf(*rect);
             const float left = std::max(r.x, 0.0f), right = std::min(r.x + r.width, screenWidth);
             const float bottom = std::max(r.y, 0.0f), top = std::min(r.y + r.height, screenHeight);
             if (left >= right || bottom >= top) continue;  // off the screen: slid away
-            const Vector2 middle{(left + right) * 0.5f, (bottom + top) * 0.5f};
-            if (EventSystem::current().controlAt(middle) != b) continue;  // under another screen
+            // A button that a tap still reaches somewhere must not lie partly under another button.
+            bool reached = false;
+            const Selectable* coveredBy = nullptr;
+            for (float u : {0.1f, 0.5f, 0.9f})
+                for (float v : {0.1f, 0.5f, 0.9f}) {
+                    const Selectable* at =
+                        EventSystem::current().controlAt({left + (right - left) * u, bottom + (top - bottom) * v});
+                    reached = reached || at == b;
+                    if (at != b && dynamic_cast<const Button*>(at)) coveredBy = at;
+                }
+            if (!reached) continue;  // under another screen
+            if (coveredBy)
+                ADD_FAILURE() << coveredBy->gameObject().path() << " covers part of " << b->gameObject().path();
             shown.push_back({b->gameObject().path(), r});
         }
         for (size_t i = 0; i < shown.size(); ++i) {
@@ -241,8 +256,8 @@ TEST_F(MenuScreens, FrameworkBackClosesEveryPopUpAndThenLeadsToTheQuitPrompt) {
     EXPECT_EQ(onScreen(), Names{"VideoUnlockPanel"});
     back();
     EXPECT_EQ(onScreen(), Names{"AirportMenu"});
-    for (const Names& expected : {Names{"LevelSelection"}, Names{"PlayerSelection", "TotalCurrency"}, frameworkMain,
-                                  Names{"ExitMenu"}}) {
+    for (const Names& expected :
+         {Names{"LevelSelection"}, Names{"PlayerSelection", "TotalCurrency"}, frameworkMain, Names{"ExitMenu"}}) {
         back();
         EXPECT_EQ(onScreen(), expected);
     }
@@ -282,8 +297,14 @@ TEST_F(MenuScreens, PanelEveryPopUpOpensAndClosesAndTheGridScrolls) {
     EXPECT_EQ(onScreen(), (Names{"MainMenu", "RateUsPanel", "Coins"}));
     tap("RateLater");
     EXPECT_EQ(onScreen(), panelTitle);
-    tap("QuitButton");
+    ASSERT_TRUE(ScreenButtons::tap("QuitButton"));
+    rt.stepSeconds(0.2);
+    EXPECT_TRUE(adNoticeUp()) << "the quit prompt's ad is announced";
+    expectButtonsLaidOut();
+    settle();
     EXPECT_EQ(onScreen(), (Names{"MainMenu", "ExitPanel", "Coins"}));
+    rt.stepSeconds(0.5);
+    EXPECT_FALSE(adNoticeUp()) << "and the notice goes once the ad is asked for (1 s on)";
     tap("ExitNo");
     EXPECT_EQ(onScreen(), panelTitle);
 
