@@ -10,7 +10,7 @@
 
 namespace {
 constexpr float progressPerFrame = 0.3f;
-constexpr float loadedProgress = 0.9f;
+constexpr float loadedProgress = AsyncOperation::loadedProgress;
 }  // namespace
 
 Scenes::Scenes() : keptAlive_(std::make_unique<Scene>(0, "DontDestroyOnLoad", "", -1)) {

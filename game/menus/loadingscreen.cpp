@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/ride/GameEnd.h"
 
 void loadingscreen::reflect(Reflect<loadingscreen>& r) {
@@ -31,8 +32,13 @@ Routine loadingscreen::StartCountdown() {
     co_await WaitForNextFrame{};
 }
 
+// Over the main menu's ride load the bar shows how far the ride is from appearing, so it is full as the
+// ride comes in; anywhere else it fills at the countdown's pace.
 void loadingscreen::Update() {
-    if (coolingDown && loadingBar)
+    if (!loadingBar) return;
+    if (const auto* menu = findObjectOfType<GameMenuManager>(); menu && menu->rideLoadingProgress() > 0.0f)
+        loadingBar->setFillAmount(menu->rideLoadingProgress());
+    else if (coolingDown)
         loadingBar->setFillAmount(loadingBar->fillAmount() + 2.0f / waitTime * Time::deltaTime());
 }
 

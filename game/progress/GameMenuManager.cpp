@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "game/ads/mediation/AdsMainManagerController.h"
 #include "game/progress/PlayerProgress.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -219,14 +221,33 @@ void GameMenuManager::showBikeActions() {
     if (buyText && buyText->text() != label) buyText->setText(label);
 }
 
+// The ride's scene loads in the background while the loading overlay shows, and comes in when the wait
+// is over, so the overlay's bar can follow both.
 void GameMenuManager::levelSelection(int num) {
     levelNum = num;
     setActive(Loading, true);
     Time::setTimeScale(1.0f);
+    if (!rideLoad_) {
+        rideLoad_ = SceneManager::loadSceneAsync("scene1");
+        if (rideLoad_) rideLoad_->allowSceneActivation = false;
+    }
+    rideChosenAt_ = Time::time();
     invoke("GoToGame", loadingSeconds);
 }
 
-void GameMenuManager::GoToGame() { SceneManager::loadScene("scene1"); }
+void GameMenuManager::GoToGame() {
+    if (rideLoad_)
+        rideLoad_->allowSceneActivation = true;
+    else
+        SceneManager::loadScene("scene1");
+}
+
+float GameMenuManager::rideLoadingProgress() const {
+    if (!rideLoad_) return 0.0f;
+    const float waited = (Time::time() - rideChosenAt_) / loadingSeconds;
+    const float loaded = rideLoad_->isDone() ? 1.0f : rideLoad_->progress() / AsyncOperation::loadedProgress;
+    return std::clamp(std::min(waited, loaded), 0.0f, 1.0f);
+}
 
 void GameMenuManager::GoToLevels() {
     const bool firstMode = modeNum == 1;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+class AsyncOperation;
+
 class Button;
 class Material;
 class Scrollbar;
@@ -58,6 +60,9 @@ public:
 
     void levelSelection(int num);
     void GoToGame();
+    // How far the ride is from appearing after a level button, 0 to 1: the share of the loading wait
+    // gone by, held back while the ride's scene is still loading. 0 before a level is chosen.
+    float rideLoadingProgress() const;
     void modeSelection(int num) { modeNum = num; }
     void GoToLevels();
     void scrollerPlus();
@@ -96,6 +101,8 @@ private:
     static void unlockGrid(int progress, const std::vector<Ref<GameObject>>& gridLocks,
                            const std::vector<Ref<Button>>& buttons);
     static void moveSkipMarker(const std::vector<Ref<GameObject>>& markers, int progress);
+    std::shared_ptr<AsyncOperation> rideLoad_;
+    float rideChosenAt_ = 0.0f;
     void showCarouselBike();
     void showBikeActions();
     void dressRiders();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "game/ads/mediation/AdLoadWarning.h"
 #include "game/menus/Menus.h"
 #include "game/progress/GameMenuManager.h"
@@ -336,4 +337,26 @@ TEST_F(MenuScreens, PanelNextAfterARideOpensTheModesLevelGrid) {
     EXPECT_EQ(onScreen(), (Names{"LevelSelection2", "Coins"}));
     back();
     EXPECT_EQ(onScreen(), (Names{"ModeMenu", "Coins"}));
+}
+
+TEST_F(MenuScreens, PanelLoadingBarIsFullAsTheRideAppears) {
+    start("panel");
+    tap("StartButton");
+    tap("BikePlay");
+    tap("Mode1");
+    ASSERT_TRUE(ScreenButtons::tap("M1Level_1"));
+    const Image* bar = rt.find<Image>("Canvas/Loading/Bar/Fill");
+    ASSERT_NE(bar, nullptr);
+    std::vector<float> fills;
+    double at = 0.0;
+    for (; at < 8.0 && SceneManager::getActiveScene().name() != "scene1"; at += 1.0 / 60.0) {
+        rt.stepFrames(1);
+        if (rt.object("Canvas/Loading")) fills.push_back(bar->fillAmount());
+    }
+    ASSERT_EQ(SceneManager::getActiveScene().name(), "scene1");
+    EXPECT_NEAR(at, 5.0, 0.2) << "the ride comes after the loading wait";
+    ASSERT_GT(fills.size(), 200u);
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "the bar never goes back";
+    EXPECT_NEAR(fills[fills.size() / 2], 0.5f, 0.05f) << "half way to the ride, half full";
+    EXPECT_GE(fills.back(), 0.98f) << "full as the ride appears";
 }
