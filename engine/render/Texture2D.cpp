@@ -145,10 +145,33 @@ void Texture2D::reinitialize(int width, int height) {
     apply();
 }
 
+namespace {
+
+// The PNG decoder sizes its buffer from each chunk's stated length before reading it, so a few bytes could
+// make it allocate gigabytes: every chunk must fit in the bytes there are.
+bool pngChunksFit(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return true;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint64_t length =
+            (std::uint64_t{bytes[at]} << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
+        if (length + 12 > bytes.size() - at) return false;
+        if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND")) break;
+        at += length + 12;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Texture2D::loadImage(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
+    if (!pngChunksFit(bytes)) {
+        Debug::logWarning("Texture2D: a PNG chunk runs past the end of the picture; not decoded");
+        return false;
+    }
     // The header says how big the picture is: a huge one is refused before any pixel is decoded.
     if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) return false;
     if (width > maximumSide || height > maximumSide) {

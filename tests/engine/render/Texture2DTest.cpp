@@ -106,6 +106,15 @@ TEST(Texture2D, AJpegWithAnUndefinedHuffmanTableIsRefusedWhateverTheHeapHeld) {
     }
 }
 
+// Found by fuzzing: a 136-byte PNG whose second data chunk claims 2 GiB, which the decoder would allocate.
+TEST(Texture2D, APngChunkLongerThanThePictureIsRefusedBeforeDecoding) {
+    LogCapture log;
+    Texture2D t(4, 3);
+    EXPECT_FALSE(t.loadImage(fixtureBytes("oversized_png_chunk.png")));
+    EXPECT_EQ(t.width(), 4);
+    EXPECT_TRUE(log.contains("Texture2D: a PNG chunk runs past the end of the picture; not decoded"));
+}
+
 TEST(Texture2D, EncodeToPngRoundTripsEveryPixel) {
     Texture2D original(5, 3);
     for (int y = 0; y < 3; ++y)
