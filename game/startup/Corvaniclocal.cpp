@@ -143,6 +143,26 @@ void Corvaniclocal::Awake() {
     xmltype = XML::Local;
 }
 
+void Corvaniclocal::OnEnable() {
+    FullInster_ImageController::followUpAd.subscribe(this, &Corvaniclocal::followHouseAd);
+}
+
+void Corvaniclocal::OnDisable() {
+    FullInster_ImageController::followUpAd.unsubscribe(this, &Corvaniclocal::followHouseAd);
+}
+
+void Corvaniclocal::followHouseAd() {
+    if (CorvaneAds::AD_DisableStartApp || StartAppCalled) {
+        if (!fbNativeCalled) {
+            fbNativeCalled = true;
+            laodfbantivead();
+        }
+        return;
+    }
+    StartAppCalled = true;
+    ShowStartFun();
+}
+
 void Corvaniclocal::Start() {
     Corvaniclocal_ins = this;
     Time::setTimeScale(1.0f);

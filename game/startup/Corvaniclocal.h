@@ -81,8 +81,12 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // After a home ad the player left: the splash native ad once, or the splash interstitial.
+    void followHouseAd();
     void readLocalDocument();
     bool readLocalDocumentHere();
     Routine readLocalDocumentFromPackage();

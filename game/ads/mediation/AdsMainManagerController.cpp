@@ -6,6 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneManager.h"
 #include "game/ads/config/CorvaneAds.h"
+#include "game/ads/mediation/AdCallingHelper.h"
 #include "game/ads/mediation/adapters/AdsChartboostController.h"
 #include "game/ads/mediation/adapters/AdsFBInterstitialController.h"
 #include "game/ads/mediation/adapters/AdsFB_BannerController.h"
@@ -15,6 +16,7 @@
 #include "game/ads/mediation/adapters/AdsUnityAdsController.h"
 #include "game/ads/mediation/adapters/ApplovinMainMenu.h"
 #include "game/ads/promo/FuLLInster_ImageSaver.h"
+#include "game/ads/promo/FullInster_ImageController.h"
 #include "game/ads/promo/MyGifHandler.h"
 #include "platform/ads/IronSource.h"
 #include "platform/analytics/AnalyticsEvent.h"
@@ -74,6 +76,19 @@ void AdsMainManagerController::Awake() {
     instance = this;
     gameObject().setName(managersName);
     Object::dontDestroyOnLoad(&gameObject());
+}
+
+void AdsMainManagerController::OnEnable() {
+    FullInster_ImageController::bigBannerBack.subscribe(this, &AdsMainManagerController::showBigBannerAgain);
+}
+
+void AdsMainManagerController::OnDisable() {
+    FullInster_ImageController::bigBannerBack.unsubscribe(this, &AdsMainManagerController::showBigBannerAgain);
+}
+
+void AdsMainManagerController::showBigBannerAgain() {
+    if (AdsManagerMainMenu::IsBigBannerShowing && AdCallingHelper::PanelActivate && AdsManagerMainMenu::instance)
+        AdsManagerMainMenu::instance->show_Big_banner();
 }
 
 void AdsMainManagerController::Start() {

@@ -76,8 +76,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // After a full-screen house ad: the big banner again if it was up on an open dialog panel.
+    void showBigBannerAgain();
     enum class Step { Shown, NotReady };
 
     void requestInterstitial(AdType type);

@@ -23,6 +23,8 @@ namespace {
 const ClassState::Registrar reset{[] {
     FullInster_ImageController::isLoadingScene = false;
     FullInster_ImageController::HomeadIsShowing = false;
+    FullInster_ImageController::followUpAd.clear();
+    FullInster_ImageController::bigBannerBack.clear();
 }};
 }  // namespace
 
@@ -88,16 +90,20 @@ void FullInster_ImageController::showWaitingNativeAd() {
 void FullInster_ImageController::on_CloseButton() {
     Time::setTimeScale(1.0f);
     HomeadIsShowing = false;
+    followUpAd.raise();
     showWaitingNativeAd();
     MediatorMessage::send("raise_fullinster_crossbtn_Event");
+    bigBannerBack.raise();
     SceneManager::unloadSceneAsync(houseAdSceneIndex);
 }
 
 void FullInster_ImageController::on_ClickAdButton() {
+    followUpAd.raise();
     HomeadIsShowing = false;
     showWaitingNativeAd();
     Time::setTimeScale(1.0f);
     Application::openURL("market://details?id=" + temp_addpackage);
+    bigBannerBack.raise();
     SceneManager::unloadSceneAsync(houseAdSceneIndex);
 }
 

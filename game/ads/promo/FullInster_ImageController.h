@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/render/Sprite.h"
 
@@ -17,6 +18,10 @@ public:
     static inline bool isLoadingScene = false;
     // A picture is on screen.
     static inline bool HomeadIsShowing = false;
+    // The ads above follow a picture the player leaves, while they are alive: the start-up controller with
+    // the splash's next ad, the mediator with the big banner of an open dialog panel.
+    static inline Event<> followUpAd;
+    static inline Event<> bigBannerBack;
 
     std::string url;
     std::string temp_addpackage;
