@@ -8,6 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "platform/ads/AdSandbox.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,12 @@ constexpr int gridSize = 10;
 bool showing(const std::string& name) {
     const GameObject* object = GameObject::find(name);
     return object && object->activeInHierarchy();
+}
+
+// A full-screen ad covers the menu until it closes.
+bool adOnScreen() {
+    const auto* sandbox = Runtime::current().findModule<AdSandbox>();
+    return sandbox && !sandbox->showing().empty();
 }
 
 std::string gridName(int mode, const std::string& part, int level) {
@@ -87,6 +96,8 @@ void MenuAutopilot::beforeUpdate() {
     }
     const double now = Time::unscaledTime();
     if (!inMenu_) enterMenu(scene, now);
+    // A player waits for the ad to go, then for the menu under it to settle.
+    if (adOnScreen()) dueAt_ = std::max(dueAt_, now + settings_.settleSeconds);
     if (next_ >= plan_.size() || now < dueAt_) return;
     const Step& step = plan_[next_];
     if (perform(step)) {

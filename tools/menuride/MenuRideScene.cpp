@@ -1,5 +1,6 @@
 #include "tools/menuride/MenuRideScene.h"
 
+#include "tools/common/PromoIcon.h"
 #include "tools/menuride/MenuRideLevelPlans.h"
 #include "tools/menuride/MotorcycleTemplate.h"
 #include "tools/menuride/RidePanels.h"
@@ -120,6 +121,7 @@ YAML::Node MenuRideScene::build() {
     objects.push_back(introCamera().node());
     objects.push_back(rideController().node());
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
+    objects.push_back(PromoIcon::setUp("GameplayPrefab").node());
     for (int mode = 1; mode <= MenuRideLevelPlans::modes; ++mode)
         for (int number = 1; number <= MenuRideLevelPlans::levelsPerMode; ++number)
             objects.push_back(level(mode, number).node());

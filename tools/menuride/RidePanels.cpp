@@ -2,6 +2,7 @@
 
 #include "tools/common/Ink.h"
 #include "tools/common/NativeAdPanel.h"
+#include "tools/common/PromoIcon.h"
 #include "tools/menuride/PanelPictures.h"
 
 namespace {
@@ -127,6 +128,8 @@ SceneNode RidePanels::controls() {
         pads.child(pad);
     }
     c.child(pads);
+    // Under the score, clear of the pads; it hides with the controls when a panel opens.
+    c.child(PromoIcon::frame(root + "/controls/PromoIcon", {0.0f, 1.0f}, {200.0f, -160.0f}));
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/menus/FrameworkMenu.h"
 
 #include "tools/common/NativeAdPanel.h"
+#include "tools/common/PromoIcon.h"
 #include "tools/menus/MenuRewards.h"
 
 #include <array>
@@ -321,6 +322,9 @@ SceneNode FrameworkMenu::worldMenu() {
                                        .font = 34}));
     }
     children.push_back(back("LevelSelectionBack"));
+    // Below the worlds, clear of the back button; the set-up runs when the world menu first opens.
+    children.push_back(PromoIcon::frame("Canvas/LevelSelection/PromoIcon", {0.5f, 0.5f}, {420, -250}));
+    children.push_back(PromoIcon::setUp("LevelPlayerPrefab"));
     return panel("LevelSelection", children, {select});
 }
 
@@ -502,7 +506,10 @@ SceneNode FrameworkMenu::settings() {
 }
 
 YAML::Node FrameworkMenu::build() {
-    MenuUi::Children screens{mainMenu(), playerSelection(), worldMenu()};
+    SceneNode menu = mainMenu();
+    // Left of the buttons, above the hint.
+    menu.child(PromoIcon::frame("Canvas/MainMenuPanel/PromoIcon", {0.5f, 0.5f}, {-450, -150}));
+    MenuUi::Children screens{menu, playerSelection(), worldMenu()};
     for (const World& w : worlds) screens.push_back(levelMenu(w));
     for (const SceneNode& s : {videoUnlock(), controllerSelection(), credits(), exitMenu(), freeCoins()})
         screens.push_back(s);
@@ -514,6 +521,7 @@ YAML::Node FrameworkMenu::build() {
     objects.push_back(sounds().node());
     objects.push_back(tweenHolder().node());
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
+    objects.push_back(PromoIcon::setUp("MainMenuPrefab").node());
     objects.push_back(stage().node());
     objects.push_back(characters().node());
     objects.push_back(Ui::canvas("Canvas", screens).node());

@@ -1,6 +1,7 @@
 #include "tools/menus/PanelMenu.h"
 
 #include "tools/common/NativeAdPanel.h"
+#include "tools/common/PromoIcon.h"
 #include "tools/menus/MenuRewards.h"
 
 #include <array>
@@ -209,7 +210,8 @@ SceneNode PanelMenu::mainMenu() {
                   {Ui::picture("ClaimImage", "#1B3550", {}, MenuUi::screen, {}, false),
                    Ui::picture("MainMenuImage", "#17324A", {}, MenuUi::screen, {}, false),
                    Ui::label("Title", "STUNTLINE", {0, 200}, {900, 120}, 96, "#FFD633"),
-                   Ui::label("Subtitle", "BIKE STUNT TRIALS", {0, 120}, {900, 50}, 32), panel});
+                   Ui::label("Subtitle", "BIKE STUNT TRIALS", {0, 120}, {900, 50}, 32), panel,
+                   PromoIcon::frame(path + "/PromoIcon", {0.5f, 0.5f}, {-450, -120})});
 }
 
 SceneNode PanelMenu::bikeMenu() {
@@ -329,6 +331,7 @@ PanelMenu::Grid PanelMenu::levelGrid(int mode) {
     if (mode == 1)
         for (const SceneNode& control : scrollControls()) children.push_back(control);
     children.push_back(back(numbered("GridBack", mode), Ui::switchTo("Canvas/ModeMenu", path)));
+    for (const SceneNode& promo : levelSelectionPromo(path)) children.push_back(promo);
     std::vector<std::string> locks, skips;
     for (int n = 1; n <= 10; ++n) {
         const std::string cell = path + "/Levels/" + numbered(prefix + "Level_", n) + "/";
@@ -341,6 +344,11 @@ PanelMenu::Grid PanelMenu::levelGrid(int mode) {
     fields["levels" + suffix] = paths(path + "/Levels/" + prefix + "Level_", "#Button", 1, 10);
     return {Ui::ui(numbered("LevelSelection", mode), {}, MenuUi::screen, {Ui::image("#14283C")}, children, false),
             fields};
+}
+
+// Below the grid, left of the scroll buttons; the set-up runs when the grid first opens.
+MenuUi::Children PanelMenu::levelSelectionPromo(const std::string& path) {
+    return {PromoIcon::frame(path + "/PromoIcon", {0.5f, 0.5f}, {380, -290}), PromoIcon::setUp("LevelPlayerPrefab")};
 }
 
 // The grid's scroll bar and its step buttons; the menu steps one bar, the first grid's.
@@ -515,6 +523,7 @@ YAML::Node PanelMenu::build() {
             .add(manager(grid1.fields, grid2.fields, paths("Canvas/RateUsPanel/RateStar_", "/Star", 1, 5)))
             .node());
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
+    objects.push_back(PromoIcon::setUp("MainMenuPrefab").node());
     objects.push_back(showroom().node());
     MenuUi::Children screens{mainMenu().child(MenuRewards::dailyRewardButton()),
                              bikeMenu(),

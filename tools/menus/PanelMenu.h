@@ -29,6 +29,7 @@ private:
     static SceneNode modeMenu();
     static Grid levelGrid(int mode);
     static MenuUi::Children scrollControls();
+    static MenuUi::Children levelSelectionPromo(const std::string& path);
     static SceneNode ratePanel();
     static SceneNode exitPanel();
     static SceneNode coins();
