@@ -210,8 +210,7 @@ SceneNode PanelMenu::mainMenu() {
                   {Ui::picture("ClaimImage", "#1B3550", {}, MenuUi::screen, {}, false),
                    Ui::picture("MainMenuImage", "#17324A", {}, MenuUi::screen, {}, false),
                    Ui::label("Title", "STUNTLINE", {0, 200}, {900, 120}, 96, "#FFD633"),
-                   Ui::label("Subtitle", "BIKE STUNT TRIALS", {0, 120}, {900, 50}, 32), panel,
-                   PromoIcon::frame(path + "/PromoIcon", {0.5f, 0.5f}, {-450, -120})});
+                   Ui::label("Subtitle", "BIKE STUNT TRIALS", {0, 120}, {900, 50}, 32), panel});
 }
 
 SceneNode PanelMenu::bikeMenu() {
@@ -525,14 +524,10 @@ YAML::Node PanelMenu::build() {
     objects.push_back(SceneNode("AdCallingHelper").add(SceneNode::component("AdCallingHelper")).node());
     objects.push_back(PromoIcon::setUp("MainMenuPrefab").node());
     objects.push_back(showroom().node());
-    MenuUi::Children screens{mainMenu().child(MenuRewards::dailyRewardButton()),
-                             bikeMenu(),
-                             modeMenu(),
-                             grid1.panel,
-                             grid2.panel,
-                             ratePanel(),
-                             exitPanel(),
-                             coins()};
+    SceneNode menu = mainMenu().child(MenuRewards::dailyRewardButton());
+    // Left of the buttons, clear of the title.
+    menu.child(PromoIcon::frame("Canvas/MainMenu/PromoIcon", {0.5f, 0.5f}, {-450, -120}));
+    MenuUi::Children screens{menu, bikeMenu(), modeMenu(), grid1.panel, grid2.panel, ratePanel(), exitPanel(), coins()};
     for (const SceneNode& s : MenuRewards::panelScreens()) screens.push_back(s);
     screens.push_back(loadingOverlay());
     objects.push_back(Ui::canvas("Canvas", screens).node());
