@@ -2,8 +2,10 @@
 // mid-slide each lies inside the screen and covers no button, and a tap on it opens the game's store page.
 // With STUNTLINE_SHOTS set to a folder, the panel menu's frame is left there as a PNG.
 #include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ads/config/CorvaneAds.h"
 #include "game/ads/promo/MiniADdIcon_script.h"
@@ -24,15 +26,19 @@ using ZemAdSdk::CorvaneAds;
 namespace {
 
 using Rect = RectTransform::Rect;
-constexpr Vector2 screen{1280.0f, 720.0f};
+// The menus are laid out on a canvas of this size; the screen may be another (the menus set its resolution).
+constexpr Vector2 canvas{1280.0f, 720.0f};
 
-Rect rectOf(const GameObject& o) { return o.getComponent<RectTransform>()->screenRect(screen); }
+Rect rectOf(const GameObject& o) { return Canvas::screenRectOf(*o.getComponent<RectTransform>()); }
 
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-bool inside(const Rect& r) { return r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y; }
+bool inside(const Rect& r) {
+    return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(Screen::width()) &&
+           r.y + r.height <= static_cast<float>(Screen::height());
+}
 
 class PromoIconScreen : public ::testing::Test {
 protected:
@@ -83,9 +89,12 @@ protected:
             EXPECT_FALSE(overlaps(shown, rectOf(*button))) << button->name();
             EXPECT_FALSE(overlaps(next, rectOf(*button))) << button->name();
         }
-        // Both pictures are drawn where they lie: the outgoing one left of the frame, the next one in it.
-        const auto centre = [&](const Rect& r) { return shot->getPixel(int(r.x + r.width / 2), int(r.y + r.height / 2)); };
-        EXPECT_FALSE(near(centre(shown), centre(next), 0.02f));
+        // Both pictures are drawn where they lie, each game in its own colours: the outgoing one left of the frame,
+        // the next one in it.
+        const auto sky = [&](const Rect& r) {
+            return shot->getPixel(int(r.x + r.width / 5), int(r.y + r.height * 3 / 5));
+        };
+        EXPECT_FALSE(near(sky(shown), sky(next), 0.02f));
     }
 
     OffscreenFrame frame{1280, 720};
@@ -129,7 +138,7 @@ TEST_F(PromoIconScreen, TheLevelSelectionAndFrameworkMenuIconsSlideClearOfTheirS
             std::vector<GameObject*> panels;
             for (const auto& o : frame.rt.runtime().objects())
                 if (o->transform().parent() && o->transform().parent()->gameObject().name() == "Canvas" &&
-                    o->getComponent<RectTransform>()->sizeDelta() == screen)
+                    o->getComponent<RectTransform>()->sizeDelta() == canvas)
                     panels.push_back(o.get());
             for (GameObject* panel : panels) panel->setActive(panel->name() == shown);
             auto* icon = frame.rt.find<MiniADdIcon_script>("Canvas/" + shown + "/PromoIcon/MiniIcon");
