@@ -31,6 +31,8 @@
 #include "game/ads/mediation/adapters/AdsStartappAdController.h"
 #include "game/ads/promo/FuLLInster_ImageSaver.h"
 #include "game/ads/promo/FullInster_ImageController.h"
+#include "game/ads/promo/PromoCache.h"
+#include "game/ads/promo/PromoIconCache.h"
 #include "game/rewards/PrivacyTextGetter.h"
 #include "game/startup/PopupView.h"
 #include "platform/ads/AppLovin.h"
@@ -38,7 +40,6 @@
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/FacebookSdk.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -92,14 +93,6 @@ std::vector<std::string> splitLines(const std::string& text) {
 bool isIconFileName(const std::string& name) {
     return name.size() > std::char_traits<char>::length(iconExtension) && name.size() <= maxFileNameBytes &&
            name.find('\0') == std::string::npos && name.find('/') == std::string::npos;
-}
-
-void saveIcon(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-    std::error_code ignored;
-    std::filesystem::create_directories(Application::persistentDataPath(), ignored);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) Debug::logError("Cannot write the promo icon " + file);
 }
 
 void hide(const Ref<GameObject>& object) {
@@ -445,23 +438,22 @@ void Corvaniclocal::NetworkCallSuccess(const std::string& data) { CorvaneAds::in
 
 void Corvaniclocal::loadAddsicon() { startCoroutine(Temp_atbackend_GetAddPackage()); }
 
-// One icon at a time, each cached for good under its package name.
+// One icon at a time, each cached for good under its package name by the icons' own cache, which the menus'
+// icons share (a download one of them started is joined, not repeated).
 Routine Corvaniclocal::Temp_atbackend_GetAddPackage() {
     for (; nextIconAddress(); ++iterateicon) {
         const auto file = iconCacheFile();
         if (!file) continue;
-        std::error_code missing;
-        if (std::filesystem::exists(*file, missing)) {
+        if (PromoCache::exists(*file)) {
             co_await WaitForNextFrame{};
             continue;
         }
-        auto request = WebRequest::get(url);
-        co_await request;
-        if (!request->error().empty()) {
+        PromoIconCache::Result icon;
+        co_await PromoIconCache::fetch(url, tempaddpackage, icon);
+        if (!icon.bytes) {
             Debug::log("Internet not connected-- couldnot find icon");
             co_return;
         }
-        saveIcon(*file, request->bytes());
     }
 }
 
@@ -488,7 +480,7 @@ std::optional<std::string> Corvaniclocal::iconCacheFile() {
         return std::nullopt;
     }
     tempaddpackage = *name;
-    return Application::persistentDataPath() + "/" + tempaddpackage + iconExtension;
+    return PromoIconCache::file(tempaddpackage);
 }
 
 void Corvaniclocal::setBarSpeed(float speed) {
