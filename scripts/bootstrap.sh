@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libyaml-cpp-dev libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev
   libbullet-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libglm-dev
-  libstb-dev libgif-dev libexpat1-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libstb-dev zlib1g-dev libgif-dev libexpat1-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libmcrypt-dev fonts-dejavu-core nginx-light
 )
 

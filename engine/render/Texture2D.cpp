@@ -24,8 +24,30 @@
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
+#include <zlib.h>
+
+namespace {
+
+// The level of the PNG being written on this thread.
+thread_local int pngLevel = Texture2D::defaultPngLevel;
+
+// stb's PNG writer deflates through zlib, several times faster than stb's own compressor for the same size.
+unsigned char* deflateWithZlib(unsigned char* data, int length, int* outLength, int /*stbQuality*/) {
+    uLongf size = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (!out || compress2(out, &size, data, static_cast<uLong>(length), pngLevel) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = static_cast<int>(size);
+    return out;
+}
+
+}  // namespace
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
+#define STBIW_ZLIB_COMPRESS deflateWithZlib
 #include <stb/stb_image_write.h>
 
 namespace {
@@ -189,10 +211,12 @@ bool Texture2D::loadImage(const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
-std::vector<std::uint8_t> Texture2D::encodeToPNG() const {
+std::vector<std::uint8_t> Texture2D::encodeToPNG(int level) const {
     const std::vector<std::uint8_t> topFirst = flipRows(pixels_.data(), width_, height_);
     std::vector<std::uint8_t> png;
+    pngLevel = std::clamp(level, fastestPngLevel, smallestPngLevel);
     stbi_write_png_to_func(appendBytes, &png, width_, height_, 4, topFirst.data(), width_ * 4);
+    pngLevel = defaultPngLevel;
     return png;
 }
 

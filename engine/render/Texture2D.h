@@ -47,7 +47,11 @@ public:
     // than maximumSide on either side (refused from its header, with a warning), leave the texture as it was
     // and return false.
     bool loadImage(const std::vector<std::uint8_t>& bytes);
-    std::vector<std::uint8_t> encodeToPNG() const;
+    // Deflate levels: 1 is the fastest, 9 the smallest.
+    static constexpr int fastestPngLevel = 1;
+    static constexpr int defaultPngLevel = 6;
+    static constexpr int smallestPngLevel = 9;
+    std::vector<std::uint8_t> encodeToPNG(int level = defaultPngLevel) const;
 
     FilterMode filterMode() const { return filterMode_; }
     void setFilterMode(FilterMode mode);

@@ -43,7 +43,9 @@ void MyGifManager::writeCache() const {
     int k = 0;
     for (const auto& frame : MyGif) {
         const std::string file = *b + std::to_string(k) + TextureExtention;
-        if (!PromoCache::exists(file) && PromoCache::write(file, frame.texture->encodeToPNG())) ++k;
+        if (!PromoCache::exists(file) &&
+            PromoCache::write(file, frame.texture->encodeToPNG(Texture2D::fastestPngLevel)))
+            ++k;
         description += "\n" + decimal(frame.delaySeconds);
     }
     if (!PromoCache::exists(*b + ".txt")) PromoCache::write(*b + ".txt", description);
