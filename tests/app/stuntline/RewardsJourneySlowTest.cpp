@@ -92,6 +92,8 @@ public:
     explicit Journey(const std::string& flow, const std::string& videoResult = "finished") : rt(options(videoResult)) {
         EXPECT_TRUE(rt.useProfile("assets/profiles/" + flow + ".yaml"));
         Screen::setResolution(1280, 720, true);
+        // As the headless game does: a frame waits for the time service's answer, however busy the machine.
+        rt.runtime().setHoldsClockForPendingWork(true);
     }
 
     // Steps until the condition holds, for at most `seconds` of simulated time.
