@@ -121,7 +121,7 @@ protected:
     // Consent placeholder, the splash, the two empty house-ad scenes and the scene after the splash.
     void startSplash() {
         BuildProfile profile{"startup-test", {}};
-        profile.scenes = {{"Consent", TestRuntime::sourcePath("assets/scenes/panel/Consent.yaml")},
+        profile.scenes = {{"Consent", TestRuntime::sourcePath("assets/scenes/startup/Consent.yaml")},
                           {"Startup", TestRuntime::sourcePath("assets/scenes/startup/Startup.yaml")},
                           {"GifHouseAd", TestRuntime::sourcePath("assets/scenes/houseads/GifHouseAd.yaml")},
                           {"FullHouseAd", TestRuntime::sourcePath("assets/scenes/houseads/FullScreenHouseAd.yaml")},
