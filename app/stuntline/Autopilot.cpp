@@ -1,6 +1,5 @@
 #include "app/stuntline/Autopilot.h"
 
-#include "app/stuntline/ScreenButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -59,7 +58,6 @@ void Autopilot::end(Outcome outcome) {
     if (rideEnded()) return;
     outcome_ = outcome;
     ++ridesEnded_;
-    endedAt_ = Time::unscaledTime();
     scene_ = SceneManager::getActiveScene().name();
     if (input_) {
         input_->OnUpwardAndDownwardKeyRelease();
@@ -69,11 +67,7 @@ void Autopilot::end(Outcome outcome) {
 
 void Autopilot::beforeUpdate() {
     ++frame_;
-    if (!findBike()) return;
-    if (rideEnded()) {
-        if (settings_.ridesAgain) tapToRideAgain();
-        return;
-    }
+    if (!findBike() || rideEnded()) return;
     if (bike_->playerState == PlayerStates::Idle) {
         tapThroughGate();
         return;
@@ -100,12 +94,6 @@ void Autopilot::startRide() {
     bestX_ = bike_->transform().position().x;
     bestXTime_ = Time::time();
     ground_.clear();
-}
-
-// Taps the score card's or the game-over menu's button until the scene reloads.
-void Autopilot::tapToRideAgain() {
-    if (Time::unscaledTime() - endedAt_ < settings_.secondsBeforeAgain) return;
-    if (ScreenButtons::tap("PlayAgain") || ScreenButtons::tap("Retry")) endedAt_ = Time::unscaledTime();
 }
 
 void Autopilot::tapThroughGate() {

@@ -22,9 +22,6 @@ public:
         float giveUpSeconds = 45.0f;
         int framesBetweenTaps = 4;
         Vector2 tapAt{640.0f, 360.0f};
-        // After a ride, tap "PlayAgain" or "Retry" this many unscaled seconds later and ride again.
-        bool ridesAgain = false;
-        float secondsBeforeAgain = 2.0f;
     };
 
     explicit Autopilot(Settings settings);
@@ -50,7 +47,6 @@ private:
     void end(Outcome outcome);
     bool findBike();
     void startRide();
-    void tapToRideAgain();
     void tapThroughGate();
     void ride();
     void lean(float pitchError);
@@ -67,7 +63,6 @@ private:
     Ref<bikeController> bike_;
     Ref<InputController> input_;
     int frame_ = 0;
-    double endedAt_ = 0.0;
     float bestX_ = 0.0f;
     float bestXTime_ = 0.0f;
     // Ground heights by track cell; the track does not move.

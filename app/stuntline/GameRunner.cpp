@@ -2,6 +2,7 @@
 
 #include "app/stuntline/Autopilot.h"
 #include "app/stuntline/BackKey.h"
+#include "app/stuntline/FocusPause.h"
 #include "app/stuntline/MenuAutopilot.h"
 #include "app/stuntline/MenuRideLog.h"
 #include "app/stuntline/MenuRideSelection.h"
@@ -27,6 +28,7 @@
 #include "game/rewards/TimeManager.h"
 #include "platform/ads/AdSandbox.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,45 @@ LogLevel parseLevel(const std::string& level) {
     if (level == "error") return LogLevel::Error;
     if (level == "warning") return LogLevel::Warning;
     return LogLevel::Info;
+}
+
+// "Consent, Startup, MainMenu, +GifHouseAd, scene1": the scenes in the order they opened, "+" on those
+// opened over another.
+std::string sceneList(const nlohmann::json& scenes) {
+    std::string list;
+    for (const auto& scene : scenes)
+        list += (list.empty() ? "" : ", ") + std::string(scene.value("additive", false) ? "+" : "") +
+                scene["name"].get<std::string>();
+    return list.empty() ? "none" : list;
+}
+
+std::string rideLine(const nlohmann::json& ride) {
+    char line[256];
+    std::string where = ride["scene"].get<std::string>();
+    if (ride.contains("level"))
+        where += " (mode " + std::to_string(ride["mode"].get<int>()) + ", level " +
+                 std::to_string(ride["level"].get<int>()) + ")";
+    std::snprintf(line, sizeof line, "ride in %s: %s after %.2f s, score %.0f, %d coins, %d respawns", where.c_str(),
+                  ride["outcome"].get<std::string>().c_str(), ride["race_time"].get<double>(),
+                  ride["race_score"].get<double>(), ride["earned_currency"].get<int>(), ride["respawns"].get<int>());
+    return line;
+}
+
+// "admob interstitial, admob banner x2": each network's format once, in the order first shown.
+std::string adList(const nlohmann::json& ads) {
+    std::vector<std::pair<std::string, int>> counts;
+    for (const auto& ad : ads) {
+        const std::string kind = ad["network"].get<std::string>() + " " + ad["format"].get<std::string>();
+        const auto it = std::ranges::find(counts, kind, &std::pair<std::string, int>::first);
+        if (it == counts.end())
+            counts.emplace_back(kind, 1);
+        else
+            ++it->second;
+    }
+    std::string list;
+    for (const auto& [kind, count] : counts)
+        list += (list.empty() ? "" : ", ") + kind + (count > 1 ? " x" + std::to_string(count) : "");
+    return list.empty() ? "none" : list;
 }
 
 bool displayPresent() {
@@ -139,20 +180,27 @@ bool GameRunner::configure(std::string& error) {
     report_->setMenuRides(menuRides_.get());
     installModules();
     if (!options_.timeService.empty()) TimeManager::defaultAddress = options_.timeService;
+    report_->setAds(&runtime_->module<AdSandbox>().recorder());
     if (!options_.inputFile.empty() && !runtime_->module<InputSystem>().loadScript(options_.inputFile)) {
         error = "cannot use the input file " + options_.inputFile;
+        return false;
+    }
+    if (!options_.recordFile.empty() && !runtime_->module<InputSystem>().recordTo(options_.recordFile)) {
+        error = "cannot write the input recording " + options_.recordFile;
         return false;
     }
     return useProfile(error);
 }
 
-// With no flow asked for: the framework ride; without a window and a script, a demo ride by the autopilot
-// that leaves screenshots in the data folder.
+// With no flow asked for, the panel flow. A run that names no scene, script or autopilot starts at build
+// index 0; without a window it is the demo: the autopilot plays to a finished ride and leaves screenshots in
+// the data folder.
 void GameRunner::chooseDefaultJob() {
-    if (!options_.flow.empty()) return;
-    options_.flow = "framework";
-    if (windowed_ || !options_.inputFile.empty()) return;
+    if (options_.flow.empty()) options_.flow = "panel";
+    if (windowed_ || !options_.scene.empty() || !options_.inputFile.empty() || options_.autoplay) return;
     options_.autoplay = true;
+    // The summary is what the demo has to say; the log would bury it.
+    if (options_.logLevel.empty()) Debug::setConsoleLevel(LogLevel::Warning);
     if (!options_.screenshotDir.empty()) return;
     options_.screenshotDir = Application::persistentDataPath() + "/screenshots";
     if (options_.screenshotEvery <= 0.0) options_.screenshotEvery = demoScreenshotEvery;
@@ -169,9 +217,7 @@ void GameRunner::installModules() {
     input.deviceEvents = windowed_;
     runtime_->addModule(std::make_unique<InputSystem>(input));
     if (options_.autoplay) {
-        Autopilot::Settings pilot;
-        pilot.ridesAgain = options_.keepGoing;
-        autopilot_ = &Autopilot::install(*runtime_, pilot);
+        autopilot_ = &Autopilot::install(*runtime_);
         if (options_.flow == "panel") menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
         menuAutopilot_ = &MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
     }
@@ -179,6 +225,7 @@ void GameRunner::installModules() {
     ads.autoClose = !windowed_;  // a player closes the ads of a window
     runtime_->addModule(std::make_unique<AdSandbox>(adsProfile_, ads));
     runtime_->addModule(std::make_unique<BackKey>());
+    runtime_->addModule(std::make_unique<FocusPause>());
     runtime_->addModule(std::make_unique<EventSystem>());
     AudioSystem::Settings audio;
     audio.device = windowed_;
@@ -276,15 +323,13 @@ void GameRunner::noteIgnoredOptions() const {
 }
 
 void GameRunner::printSummary() const {
+    const nlohmann::json report = report_->toJson();
     std::printf("stuntline: %d frames, %.2f s of game time, %.2f s unscaled\n", framesRun_, Time::time(),
                 Time::unscaledTime());
-    for (const auto& scene : report_->scenesVisited())
-        std::printf("  scene %-20s index %d at %.2f s\n", scene["name"].get<std::string>().c_str(),
-                    scene["index"].get<int>(), scene["time"].get<double>());
-    const nlohmann::json report = report_->toJson();
-    for (const auto& ride : report["rides"])
-        std::printf("  ride in %s: %s, %.3f s, %d respawns\n", ride["scene"].get<std::string>().c_str(),
-                    ride["outcome"].get<std::string>().c_str(), ride["race_time"].get<double>(),
-                    ride["respawns"].get<int>());
+    std::printf("  scenes: %s\n", sceneList(report["scenes"]).c_str());
+    for (const auto& ride : report["rides"]) std::printf("  %s\n", rideLine(ride).c_str());
+    std::printf("  ads shown: %s\n", adList(report["ads"]).c_str());
+    if (const std::string folder = screenshotFolder(); !folder.empty())
+        std::printf("  screenshots in %s\n", folder.c_str());
     std::printf("  errors logged: %d\n", Debug::errorCount());
 }

@@ -1,5 +1,7 @@
 #include "app/stuntline/MenuAutopilot.h"
 
+#include "app/stuntline/Autopilot.h"
+#include "app/stuntline/MotorcycleAutopilot.h"
 #include "app/stuntline/RunOptions.h"
 #include "app/stuntline/ScreenButtons.h"
 #include "engine/core/Debug.h"
@@ -8,15 +10,35 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "game/menus/LevelName.h"
+#include "game/progress/GameMenuManager.h"
 #include "platform/ads/AdSandbox.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr const char* menuScene = "MainMenu";
 constexpr const char* consentScene = "Consent";
+constexpr const char* menuRideScene = "scene1";
 constexpr int gridSize = 10;
+constexpr int panelModes = 2;
+constexpr int worldSize = 20;
+
+// The framework's worlds in the order a player takes them: the menu's button, the level scenes' prefix.
+struct World {
+    const char* button;
+    const char* prefix;
+};
+constexpr World worlds[] = {{"Airport", "AirportLevel"}, {"Jungle", "ForestLevel"}, {"Water", "WaterLevel"}};
+
+const World* worldOf(const std::string& levelScene) {
+    const std::string prefix = LevelName::prefix(levelScene);
+    for (const World& world : worlds)
+        if (prefix == world.prefix) return &world;
+    return nullptr;
+}
 
 bool showing(const std::string& name) {
     const GameObject* object = GameObject::find(name);
@@ -42,10 +64,16 @@ MenuAutopilot::Choice MenuAutopilot::Choice::from(const RunOptions& options) {
     choice.level = options.level.value_or(1);
     choice.bike = options.bike.value_or(0);
     choice.female = options.rider == "female";
+    choice.keepGoing = options.keepGoing;
     return choice;
 }
 
-MenuAutopilot::MenuAutopilot(Choice choice, Settings settings) : choice_(choice), settings_(settings) {}
+MenuAutopilot::MenuAutopilot(Choice choice, Settings settings)
+    : choice_(choice),
+      settings_(settings),
+      mode_(choice.mode),
+      level_(choice.level),
+      frameworkLevel_(LevelName::join(worlds[0].prefix, choice.level)) {}
 
 MenuAutopilot& MenuAutopilot::install(Runtime& runtime, Choice choice) {
     return runtime.addModule(std::make_unique<MenuAutopilot>(choice, Settings{}));
@@ -57,9 +85,21 @@ std::vector<MenuAutopilot::Step> MenuAutopilot::panelPlan() const {
     if (choice_.female) plan.push_back({Kind::Tap, "FemaleUse_1"});
     for (int i = 0; i < choice_.bike; ++i) plan.push_back({Kind::Tap, "BikeNext"});
     plan.push_back({Kind::Tap, "BikePlay"});
-    plan.push_back({Kind::Tap, "Mode" + std::to_string(choice_.mode)});
-    plan.push_back({Kind::OpenLevel, gridName(choice_.mode, "Level", choice_.level)});
-    plan.push_back({Kind::Tap, gridName(choice_.mode, "Level", choice_.level)});
+    plan.push_back({Kind::Tap, "Mode" + std::to_string(mode_)});
+    plan.push_back({Kind::OpenLevel, gridName(mode_, "Level", level_)});
+    plan.push_back({Kind::Tap, gridName(mode_, "Level", level_)});
+    return plan;
+}
+
+// After NEXT the menu opens on the grid of the mode just ridden; the last level's next is the other mode's first.
+std::vector<MenuAutopilot::Step> MenuAutopilot::panelNextPlan() const {
+    std::vector<Step> plan = menuPrompts();
+    if (mode_ != GameMenuManager::modeNum) {
+        plan.push_back({Kind::Tap, "GridBack" + std::to_string(GameMenuManager::modeNum)});
+        plan.push_back({Kind::Tap, "Mode" + std::to_string(mode_)});
+    }
+    plan.push_back({Kind::OpenLevel, gridName(mode_, "Level", level_)});
+    plan.push_back({Kind::Tap, gridName(mode_, "Level", level_)});
     return plan;
 }
 
@@ -73,12 +113,12 @@ std::vector<MenuAutopilot::Step> MenuAutopilot::menuPrompts() {
             {Kind::Optional, "RateLater"}};
 }
 
-// Each visit rides on: the asked level first, then the one after it, which the last ride has opened.
 std::vector<MenuAutopilot::Step> MenuAutopilot::frameworkPlan() const {
+    const World* world = worldOf(frameworkLevel_);
     return {{Kind::Tap, "Play"},
             {Kind::Tap, "Select"},
-            {Kind::Tap, "Airport"},
-            {Kind::Tap, "AirportLevel_" + std::to_string(choice_.level + visits_ - 1)},
+            {Kind::Tap, world ? world->button : worlds[0].button},
+            {Kind::Tap, frameworkLevel_},
             {Kind::Tap, "TouchMode"}};
 }
 
@@ -89,12 +129,14 @@ std::vector<MenuAutopilot::Step> MenuAutopilot::consentPlan() const {
 
 void MenuAutopilot::beforeUpdate() {
     if (gaveUp_) return;
-    const std::string scene = SceneManager::getActiveScene().name();
+    const Scene& active = SceneManager::getActiveScene();
+    const std::string scene = active.name();
+    const double now = Time::unscaledTime();
     if (scene != menuScene && scene != consentScene) {
         inMenu_ = false;
+        followRide(active, now);
         return;
     }
-    const double now = Time::unscaledTime();
     if (!inMenu_) enterMenu(scene, now);
     // A player waits for the ad to go, then for the menu under it to settle.
     if (adOnScreen()) dueAt_ = std::max(dueAt_, now + settings_.settleSeconds);
@@ -114,11 +156,66 @@ void MenuAutopilot::enterMenu(const std::string& scene, double now) {
     if (scene == consentScene) {
         plan_ = consentPlan();
     } else {
-        ++visits_;
-        plan_ = choice_.framework ? frameworkPlan() : panelPlan();
+        aimAfterRide();
+        const bool onGrid = GameMenuManager::next && !choice_.framework;
+        plan_ = choice_.framework ? frameworkPlan() : onGrid ? panelNextPlan() : panelPlan();
     }
     next_ = 0;
     dueAt_ = now + settings_.settleSeconds;
+}
+
+// A scene other than the menus is a ride; with keepGoing its result is left for the next ride.
+void MenuAutopilot::followRide(const Scene& scene, double now) {
+    if (scene.handle() != riddenHandle_) {
+        riddenHandle_ = scene.handle();
+        ridden_ = scene.name();
+        resultSince_ = -1.0;
+        leftResult_ = false;
+    }
+    if (choice_.keepGoing) rideOn(now);
+}
+
+// The result's way on, once it has settled: NEXT, MAIN MENU after a finished ride, a retry after a lost one,
+// and a restart from the pause panel when the ride's autopilot gave up on it.
+void MenuAutopilot::rideOn(double now) {
+    if (leftResult_) return;
+    std::string button;
+    for (const char* way : {"Next", "MainMenu", "Retry"})
+        if (showing(way)) button = way;
+    const auto* rider = Runtime::current().findModule<Autopilot>();
+    const auto* menuRider = Runtime::current().findModule<MotorcycleAutopilot>();
+    const bool gaveUp = (rider && rider->outcome() == Autopilot::Outcome::Quit) ||
+                        (menuRider && menuRider->outcome() == MotorcycleAutopilot::Outcome::GaveUp);
+    if (button.empty() && gaveUp) button = showing("Restart") ? "Restart" : "Pause";
+    if (button.empty()) {
+        resultSince_ = -1.0;
+        return;
+    }
+    if (resultSince_ < 0.0) resultSince_ = now;
+    if (now - resultSince_ < settings_.settleSeconds || !ScreenButtons::tap(button)) return;
+    tapped(button);
+    resultSince_ = -1.0;
+    leftResult_ = button != "Pause";
+}
+
+// The ride after the last one: the next level of its grid or world, past the last the first of the next.
+void MenuAutopilot::aimAfterRide() {
+    if (ridden_ == menuRideScene && GameMenuManager::levelNum >= 1) {
+        mode_ = GameMenuManager::modeNum;
+        level_ = GameMenuManager::levelNum + 1;
+        if (level_ > gridSize) {
+            level_ = 1;
+            mode_ = mode_ % panelModes + 1;
+        }
+    } else if (const World* world = worldOf(ridden_); world && LevelName::number(ridden_)) {
+        int level = *LevelName::number(ridden_) + 1;
+        if (level > worldSize) {
+            level = 1;
+            world = &worlds[(world - std::begin(worlds) + 1) % std::size(worlds)];
+        }
+        frameworkLevel_ = LevelName::join(world->prefix, level);
+    }
+    ridden_.clear();
 }
 
 bool MenuAutopilot::perform(const Step& step) {
@@ -140,9 +237,9 @@ bool MenuAutopilot::openPanelLevel() {
     const GameObject* level = GameObject::find(plan_[next_].button);
     const Button* button = level ? level->getComponent<Button>() : nullptr;
     if (!button || button->isInteractable()) return true;
-    if (showing(gridName(choice_.mode, "Lock", choice_.level))) {
+    if (showing(gridName(mode_, "Lock", level_))) {
         for (int marker = 1; marker <= gridSize; ++marker) {
-            const std::string name = gridName(choice_.mode, "Skip", marker);
+            const std::string name = gridName(mode_, "Skip", marker);
             if (!showing(name)) continue;
             if (ScreenButtons::tap(name)) tapped(name);
             dueAt_ = Time::unscaledTime() + settings_.settleSeconds;

@@ -48,7 +48,12 @@ MotorcycleAutopilot& MotorcycleAutopilot::install(Runtime& runtime, Settings set
 }
 
 void MotorcycleAutopilot::beforeUpdate() {
-    if (outcome_ != Outcome::Riding) return;
+    if (outcome_ != Outcome::Riding) {
+        // The ride's bike goes with its scene: the next scene1 is a new ride.
+        if (bike_) return;
+        outcome_ = Outcome::Riding;
+        revives_ = 0;
+    }
     if (!bike_) {
         // A player waits for the intro shot to hand over: the ride's controls show.
         if (!GameObject::find("controls")) return;

@@ -13,7 +13,7 @@ class Runtime;
 // a player's thumbs would: "Vertical" up for throttle, "Horizontal" to lean back or forward so that the
 // bike lands on the slope ahead, reading the bike's pose and the track by ray casts. It starts when the
 // intro shot hands over to the controls. After a crash it takes the failed panel's revive offer, a few
-// times at most.
+// times a ride at most.
 class MotorcycleAutopilot final : public EngineModule {
 public:
     enum class Outcome { Riding, Complete, GaveUp };

@@ -43,16 +43,20 @@ std::string checkScene(std::string& text) {
 
 std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     CLI::App app{
-        "Stuntline, a motorbike stunt game. With no options it opens the framework ride in a window when a\n"
-        "display is present, and otherwise lets the autopilot ride it headless, prints a summary and leaves\n"
-        "screenshots in the data folder."};
-    app.add_option("--flow", o.flow, "which menus and rides to run")->check(CLI::IsMember({"panel", "framework"}));
+        "Stuntline, a motorbike stunt game. With no options it opens the panel flow from its first scene in a\n"
+        "window when a display is present; otherwise the autopilot plays it headless, from the consent screen to\n"
+        "a finished ride, prints a summary and leaves screenshots in the data folder."};
+    app.add_option("--flow", o.flow, "which menus and rides to run (default: panel)")
+        ->check(CLI::IsMember({"panel", "framework"}));
     app.add_option("--scene", o.scene, "start in this scene (name or build index)")
         ->check(CLI::Validator(checkScene, "NAME|INDEX"));
     app.add_flag("--headless", o.headless, "run without a window, on a fixed frame step");
     app.add_flag("--autoplay", o.autoplay, "let the autopilot ride");
     app.add_flag("--keep-going", o.keepGoing, "with --autoplay, do not stop after the first ride");
     app.add_option("--input", o.inputFile, "a scripted input file")->check(CLI::ExistingFile);
+    app.add_option("--record", o.recordFile,
+                   "write the run's input to FILE by frame; --input FILE with the same start, flow and seed "
+                   "plays it again");
     app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--seconds", o.seconds, "stop after S seconds of unscaled time")
         ->check(secondsBetween(shortestPeriod, longestSeconds));
@@ -67,7 +71,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     app.add_option("--time-service", o.timeService,
                    "where the daily reward asks the time (default http://127.0.0.1:8080/time)");
     app.add_option("--seed", o.seed, "seed of everything random");
-    app.add_option("--log-level", o.logLevel, "info, warning or error")
+    app.add_option("--log-level", o.logLevel, "info, warning or error (default: info; warning in the headless demo)")
         ->check(CLI::IsMember({"info", "warning", "error"}));
     app.add_option("--mode", o.mode, "scene1: the game mode")->check(CLI::Range(1, 2));
     app.add_option("--level", o.level, "scene1: the level")->check(CLI::Range(1, 10));

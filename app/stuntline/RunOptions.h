@@ -4,12 +4,13 @@
 
 // The game's command line.
 struct RunOptions {
-    std::string flow;   // panel | framework; empty: the default job, the framework ride
+    std::string flow;   // panel | framework; empty: panel
     std::string scene;  // a name or a build index
     bool headless = false;
     bool autoplay = false;
     bool keepGoing = false;
     std::string inputFile;
+    std::string recordFile;
     std::optional<int> frames;
     std::optional<double> seconds;
     int fps = 60;
@@ -22,7 +23,7 @@ struct RunOptions {
     std::string timeService;  // empty: the shipped address
     unsigned seed = 1;
     bool seedGiven = false;
-    std::string logLevel = "info";
+    std::string logLevel;  // empty: info, or warning for the headless demo
     std::optional<int> mode, level, bike;
     std::string rider;
 

@@ -6,6 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Time.h"
+#include "platform/ads/AdCallRecorder.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
 #include <cmath>
@@ -35,11 +36,15 @@ nlohmann::json RunReport::toJson() const {
     nlohmann::json rides = rides_.toJson();
     if (menuRides_)
         for (const auto& ride : menuRides_->toJson()) rides.push_back(ride);
-    return {{"scenes", scenes_},
-            {"rides", rides},
-            {"prefs", prefs},
-            {"analytics", analytics},
-            {"errors", Debug::errorCount()}};
+    nlohmann::json ads = nlohmann::json::array();
+    if (ads_)
+        for (const auto& shown : ads_->shown())
+            ads.push_back({{"network", adNetworkName(shown.network)},
+                           {"format", adFormatName(shown.format)},
+                           {"id", shown.id},
+                           {"time", std::round(shown.time * 1000.0) / 1000.0}});
+    return {{"scenes", scenes_}, {"rides", rides},         {"ads", ads},
+            {"prefs", prefs},    {"analytics", analytics}, {"errors", Debug::errorCount()}};
 }
 
 bool RunReport::write(const std::string& target, std::string& error) const {

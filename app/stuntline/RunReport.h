@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+class AdCallRecorder;
 class MenuRideLog;
 class RideLog;
 
-// What a run did, as the --report JSON object: the scenes visited, the rides, the preferences at exit, the
-// errors logged.
+// What a run did, as the --report JSON object: the scenes visited, the rides, the ads shown, the preferences
+// at exit, the analytics events sent, the errors logged.
 class RunReport {
 public:
     RunReport(Scenes& scenes, const RideLog& rides);
@@ -24,6 +25,8 @@ public:
     const std::vector<nlohmann::json>& scenesVisited() const { return scenes_; }
     // The rides of "scene1" join the framework rides.
     void setMenuRides(const MenuRideLog* menuRides) { menuRides_ = menuRides; }
+    // The sandbox networks' record of the ads that reached the screen.
+    void setAds(const AdCallRecorder* ads) { ads_ = ads; }
 
 private:
     void onSceneLoaded(Scene& scene, LoadSceneMode mode);
@@ -31,5 +34,6 @@ private:
     Scenes& source_;
     const RideLog& rides_;
     const MenuRideLog* menuRides_ = nullptr;
+    const AdCallRecorder* ads_ = nullptr;
     std::vector<nlohmann::json> scenes_;
 };

@@ -12,6 +12,7 @@ struct ApplicationState {
     Application::Settings settings;
     int targetFrameRate = -1;
     bool quitRequested = false;
+    bool focused = true;
 };
 
 ApplicationState& state() {
@@ -26,6 +27,7 @@ extern "C" void onQuitSignal(int) { quitSignalled = 1; }
 const ClassState::Registrar reset{[] {
     state().targetFrameRate = -1;
     state().quitRequested = false;
+    state().focused = true;
     quitSignalled = 0;
 }};
 
@@ -50,6 +52,8 @@ int Application::targetFrameRate() { return state().targetFrameRate; }
 void Application::setTargetFrameRate(int fps) { state().targetFrameRate = fps; }
 bool Application::isQuitRequested() { return state().quitRequested || quitSignalled != 0; }
 void Application::quit() { state().quitRequested = true; }
+bool Application::isFocused() { return state().focused; }
+void Application::setFocused(bool focused) { state().focused = focused; }
 
 void Application::quitOnSignals() {
     std::signal(SIGINT, onQuitSignal);

@@ -19,6 +19,9 @@ public:
     static void setTargetFrameRate(int fps);
     static bool isQuitRequested();
     static void quit();
+    // Whether the window has the keyboard focus (always, without one); the window backend keeps it.
+    static bool isFocused();
+    static void setFocused(bool focused);
     // SIGINT and SIGTERM ask the application to quit at the end of the frame instead of killing it,
     // in every backend (the video backend's own handlers are then left out).
     static void quitOnSignals();

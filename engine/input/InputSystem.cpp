@@ -57,6 +57,13 @@ bool InputSystem::loadScript(const std::string& path) {
     return true;
 }
 
+bool InputSystem::recordTo(const std::string& path) {
+    std::string error;
+    if (recording_.open(path, error)) return true;
+    Debug::logError(error);
+    return false;
+}
+
 void InputSystem::enqueue(InputEvent event) { pending_.push_back(std::move(event)); }
 void InputSystem::pressKey(KeyCode key) { enqueue(InputEvent::keyDown(key)); }
 void InputSystem::releaseKey(KeyCode key) { enqueue(InputEvent::keyUp(key)); }
@@ -114,7 +121,10 @@ void InputSystem::beginFrame() {
 }
 
 void InputSystem::applyPending() {
-    while (!pending_.empty() && apply(pending_.front())) pending_.pop_front();
+    while (!pending_.empty() && apply(pending_.front())) {
+        recording_.add(Time::frameCount(), pending_.front());
+        pending_.pop_front();
+    }
 }
 
 bool InputSystem::apply(const InputEvent& e) {
@@ -212,11 +222,19 @@ float InputSystem::getAxisRaw(const std::string& axis) const {
     return larger(keys ? keys->raw() : 0.0f, held.value_or(0.0f));
 }
 
+// Held axes change outside the queue, so their changes are recorded here; the recording applies them at the
+// start of the same frame, before anything reads them in Update.
 void InputSystem::setVirtualAxis(const std::string& axis, float value) {
-    virtualAxes_[axis] = std::clamp(value, -1.0f, 1.0f);
+    value = std::clamp(value, -1.0f, 1.0f);
+    const auto [it, added] = virtualAxes_.try_emplace(axis, value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    recording_.add(Time::frameCount(), InputEvent::setAxis(axis, value));
 }
 
-void InputSystem::clearVirtualAxis(const std::string& axis) { virtualAxes_.erase(axis); }
+void InputSystem::clearVirtualAxis(const std::string& axis) {
+    if (virtualAxes_.erase(axis) != 0) recording_.add(Time::frameCount(), InputEvent::clearAxis(axis));
+}
 
 const std::vector<KeyCode>* InputSystem::buttonKeys(const std::string& button) const {
     for (const NamedButton& b : namedButtons())

@@ -2,6 +2,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/input/InputAxis.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/InputRecording.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchTracker.h"
@@ -38,6 +39,10 @@ public:
     // "file:line: message", returns false and loads nothing.
     bool loadScript(const std::string& path);
     bool scriptFinished() const { return !script_ || script_->finished(); }
+    // Writes every event as it applies, and every change of a virtual axis, to a file in the scripted format,
+    // by frame: loaded in a run from the same start, it plays the same input again. A file that cannot be
+    // written logs an error and returns false.
+    bool recordTo(const std::string& path);
 
     // Injection, applied at the start of the next frame.
     void pressKey(KeyCode key);
@@ -96,6 +101,7 @@ private:
     Settings settings_;
     std::deque<InputEvent> pending_;
     std::optional<InputScript> script_;
+    InputRecording recording_;
     std::unique_ptr<SdlEventPump> pump_;
     KeyFlags held_{};
     KeyFlags down_{};

@@ -26,6 +26,8 @@ std::optional<KeyCode> KeyCodes::fromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view KeyCodes::name(KeyCode key) { return names[static_cast<size_t>(index(key))]; }
+
 std::vector<std::pair<std::string_view, KeyCode>> EnumNames<KeyCode>::all() {
     std::vector<std::pair<std::string_view, KeyCode>> all;
     for (size_t i = 0; i < names.size(); ++i) all.emplace_back(names[i], static_cast<KeyCode>(i));

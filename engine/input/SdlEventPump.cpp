@@ -118,6 +118,10 @@ void SdlEventPump::pollQuitOnly() {
 void SdlEventPump::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
         case SDL_QUIT: Application::quit(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                Application::setFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat) pushKey(keyFor(e.key.keysym.sym), e.type == SDL_KEYDOWN, out);
@@ -134,11 +138,10 @@ void SdlEventPump::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: translateFinger(e, out); break;
         case SDL_CONTROLLERDEVICEADDED: controllerAdded(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(e.cdevice.which, out); break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            pushKey(joystickKeyFor(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, out);
-            break;
+        case SDL_CONTROLLERBUTTONUP: controllerButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, out); break;
+        case SDL_CONTROLLERAXISMOTION: controllerAxis(e.caxis.which, e.caxis.axis, e.caxis.value, out); break;
         default: break;
     }
 }
@@ -169,7 +172,40 @@ void SdlEventPump::controllerAdded(int deviceIndex) {
     if (std::ranges::find(controllers_, id) == controllers_.end()) controllers_.push_back(id);
 }
 
-void SdlEventPump::controllerRemoved(int instanceId) {
+void SdlEventPump::controllerRemoved(int instanceId, std::vector<InputEvent>& out) {
     if (SDL_GameController* c = SDL_GameControllerFromInstanceID(instanceId)) SDL_GameControllerClose(c);
     std::erase(controllers_, instanceId);
+    sticks_.remove(instanceId, out);
+}
+
+// Besides its joystick button, A taps where the pointer is, B, Back and Start are the back key, and the d-pad
+// is the arrow keys.
+void SdlEventPump::controllerButton(std::uint8_t button, bool down, std::vector<InputEvent>& out) {
+    pushKey(joystickKeyFor(button), down, out);
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: pushKey(KeyCode::Mouse0, down, out); break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
+        case SDL_CONTROLLER_BUTTON_START: pushKey(KeyCode::Escape, down, out); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: pushKey(KeyCode::UpArrow, down, out); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pushKey(KeyCode::DownArrow, down, out); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pushKey(KeyCode::LeftArrow, down, out); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pushKey(KeyCode::RightArrow, down, out); break;
+        default: break;
+    }
+}
+
+void SdlEventPump::controllerAxis(int instanceId, std::uint8_t axis, std::int16_t value, std::vector<InputEvent>& out) {
+    using Axis = ControllerSticks::Axis;
+    static const std::pair<SDL_GameControllerAxis, Axis> axes[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, Axis::LeftX},
+        {SDL_CONTROLLER_AXIS_LEFTY, Axis::LeftY},
+        {SDL_CONTROLLER_AXIS_RIGHTX, Axis::RightX},
+        {SDL_CONTROLLER_AXIS_RIGHTY, Axis::RightY},
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, Axis::LeftTrigger},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, Axis::RightTrigger},
+    };
+    const auto it = std::ranges::find(axes, static_cast<SDL_GameControllerAxis>(axis),
+                                      &std::pair<SDL_GameControllerAxis, Axis>::first);
+    if (it != std::end(axes)) sticks_.move(instanceId, it->second, static_cast<float>(value) / 32767.0f, out);
 }

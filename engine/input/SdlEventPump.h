@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/input/ControllerSticks.h"
 #include "engine/input/InputEvent.h"
 
 #include <cstdint>
@@ -27,11 +28,14 @@ private:
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void translateFinger(const SDL_Event& event, std::vector<InputEvent>& out);
     void controllerAdded(int deviceIndex);
-    void controllerRemoved(int instanceId);
+    void controllerRemoved(int instanceId, std::vector<InputEvent>& out);
+    void controllerButton(std::uint8_t button, bool down, std::vector<InputEvent>& out);
+    void controllerAxis(int instanceId, std::uint8_t axis, std::int16_t value, std::vector<InputEvent>& out);
     // SDL's finger ids are large and arbitrary; touches get the lowest free small number.
     int fingerSlot(std::int64_t finger);
 
     std::map<std::int64_t, int> fingers_;
     std::vector<int> controllers_;
+    ControllerSticks sticks_;
     bool startedControllers_ = false;
 };

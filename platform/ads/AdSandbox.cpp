@@ -102,6 +102,7 @@ void AdSandbox::present(SandboxAd& ad) {
         s->overlay = AdOverlay::fullScreen(ad.network(), ad.format(), ad.id(), [this, key] { closeShowing(key); });
     }
     showing_.push_back(std::move(s));
+    recorder_.recordShown({ad.network(), ad.format(), ad.id(), now()});
     post(ad, 0.0, [&ad] { ad.onOpened(); });
 }
 
@@ -111,6 +112,8 @@ void AdSandbox::closeShowing(const Showing* which) {
 }
 
 void AdSandbox::bannerShown(SandboxAd& ad, const BannerSlot& slot) {
+    const bool wasVisible = std::ranges::any_of(banners_, [&](const Banner& b) { return b.ad == &ad; });
+    if (!wasVisible) recorder_.recordShown({ad.network(), ad.format(), ad.id(), now()});
     bannerHidden(ad);
     banners_.push_back({&ad, settings_.overlays ? AdOverlay::banner(ad.network(), ad.id(), slot) : nullptr});
 }
