@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # replay.sh STUNTLINE DATA: the autopilot plays the panel flow from its first scene with --record; the
 # recording played back with --input, same start and seed, must give the same report: scenes and their
-# times, the ride's time, score and coins, preferences (but the wall-clock stamp), analytics.
+# times, the ride's time, score and coins, preferences (but the daily reward's clock stamps), analytics.
 set -u
 game=$1 data=$2
 rm -rf "$data" && mkdir -p "$data"
@@ -11,7 +11,8 @@ run recorded --autoplay --keep-going --record "$data/input.txt"
 run replayed --input "$data/input.txt"
 grep -q '"outcome": "complete"' "$data/recorded.json" || { echo "the recorded run finished no ride"; exit 1; }
 grep -q '^f=[0-9]* axis Vertical 1$' "$data/input.txt" || { echo "the recording holds no throttle"; exit 1; }
-# The daily reward's start ("_timer") is stamped with the wall clock, which no replay can repeat.
-diff <(grep -v '"_timer"' "$data/recorded.json") <(grep -v '"_timer"' "$data/replayed.json") ||
+# The daily reward's stamps ("_timer", "_date") come from the wall clock and the time service's answer, which
+# no replay can repeat.
+diff <(grep -Ev '"_(timer|date)"' "$data/recorded.json") <(grep -Ev '"_(timer|date)"' "$data/replayed.json") ||
   { echo "the replay's report differs"; exit 1; }
 echo "replay: $(grep -c '^f=' "$data/input.txt") recorded events, the same report"
