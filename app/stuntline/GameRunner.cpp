@@ -131,12 +131,15 @@ int GameRunner::run() {
     noteIgnoredOptions();
     while (!shouldStop()) frame();
     finish();
+    report_->setFailure(failure_);
     if (!options_.reportFile.empty() && !report_->write(options_.reportFile, error)) {
         std::cerr << "stuntline: " << error << "\n";
         return 1;
     }
     if (options_.reportFile != "-") printSummary();
-    return 0;
+    if (failure_.empty()) return 0;
+    std::cerr << "stuntline: the autopilot gave up: " << failure_ << "\n";
+    return 1;
 }
 
 // A bad profile stops the game before it starts: the networks would not behave as the operator meant.
@@ -174,6 +177,10 @@ bool GameRunner::configure(std::string& error) {
     // Without it the fixed clock would pass the splash before a loopback answer arrives.
     runtime_->setHoldsClockForPendingWork(!windowed_);
     SceneReader::install(runtime_->scenes());
+    if (options_.autoplay)
+        runtime_->scenes().loadFailed.subscribe(this, [this](const std::string&, const std::string& message) {
+            if (failure_.empty()) failure_ = message;
+        });
     rides_ = std::make_unique<RideLog>(runtime_->scenes());
     report_ = std::make_unique<RunReport>(runtime_->scenes(), *rides_);
     menuRides_ = std::make_unique<MenuRideLog>();
@@ -289,7 +296,7 @@ void GameRunner::frame() {
 }
 
 bool GameRunner::shouldStop() const {
-    if (Application::isQuitRequested()) return true;
+    if (Application::isQuitRequested() || !failure_.empty()) return true;
     // A menu the autopilot cannot get through leads to no ride: there is nothing to wait for.
     if (menuAutopilot_ && menuAutopilot_->gaveUp()) return true;
     if (options_.frames) return framesRun_ >= *options_.frames;

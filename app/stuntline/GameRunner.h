@@ -50,4 +50,6 @@ private:
     MenuAutopilot* menuAutopilot_ = nullptr;
     bool windowed_ = false;
     int framesRun_ = 0;
+    // Under the autopilot, a scene that cannot be loaded ends the run: no ride would ever come.
+    std::string failure_;
 };

@@ -43,8 +43,10 @@ nlohmann::json RunReport::toJson() const {
                            {"format", adFormatName(shown.format)},
                            {"id", shown.id},
                            {"time", std::round(shown.time * 1000.0) / 1000.0}});
-    return {{"scenes", scenes_}, {"rides", rides},         {"ads", ads},
-            {"prefs", prefs},    {"analytics", analytics}, {"errors", Debug::errorCount()}};
+    nlohmann::json report{{"scenes", scenes_}, {"rides", rides},         {"ads", ads},
+                          {"prefs", prefs},    {"analytics", analytics}, {"errors", Debug::errorCount()}};
+    if (!failure_.empty()) report["failure"] = failure_;
+    return report;
 }
 
 bool RunReport::write(const std::string& target, std::string& error) const {

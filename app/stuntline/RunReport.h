@@ -27,6 +27,8 @@ public:
     void setMenuRides(const MenuRideLog* menuRides) { menuRides_ = menuRides; }
     // The sandbox networks' record of the ads that reached the screen.
     void setAds(const AdCallRecorder* ads) { ads_ = ads; }
+    // Why the run gave up, as "failure"; none when empty.
+    void setFailure(std::string failure) { failure_ = std::move(failure); }
 
 private:
     void onSceneLoaded(Scene& scene, LoadSceneMode mode);
@@ -36,4 +38,5 @@ private:
     const MenuRideLog* menuRides_ = nullptr;
     const AdCallRecorder* ads_ = nullptr;
     std::vector<nlohmann::json> scenes_;
+    std::string failure_;
 };

@@ -39,8 +39,8 @@ bool Scenes::loadScene(const std::string& name, LoadSceneMode mode) {
     int index = 0;
     std::string path;
     if (!resolve(name, index, path)) {
-        Debug::logError("Scene '" + name + "' couldn't be loaded because it is not in the build profile '" +
-                        profile_.name + "'");
+        fail(name,
+             "Scene '" + name + "' couldn't be loaded because it is not in the build profile '" + profile_.name + "'");
         return false;
     }
     return request(index, name, path, mode, true) != nullptr;
@@ -48,8 +48,9 @@ bool Scenes::loadScene(const std::string& name, LoadSceneMode mode) {
 
 bool Scenes::loadScene(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(profile_.scenes.size())) {
-        Debug::logError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it is not in the build profile '" + profile_.name + "'");
+        fail(std::to_string(buildIndex), "Scene with build index " + std::to_string(buildIndex) +
+                                             " couldn't be loaded because it is not in the build profile '" +
+                                             profile_.name + "'");
         return false;
     }
     return loadScene(profile_.scenes[static_cast<size_t>(buildIndex)].name, mode);
@@ -65,8 +66,8 @@ std::shared_ptr<AsyncOperation> Scenes::loadSceneAsync(const std::string& name, 
     int index = 0;
     std::string path;
     if (!resolve(name, index, path)) {
-        Debug::logError("Scene '" + name + "' couldn't be loaded because it is not in the build profile '" +
-                        profile_.name + "'");
+        fail(name,
+             "Scene '" + name + "' couldn't be loaded because it is not in the build profile '" + profile_.name + "'");
         return nullptr;
     }
     return request(index, name, path, mode, false);
@@ -74,8 +75,9 @@ std::shared_ptr<AsyncOperation> Scenes::loadSceneAsync(const std::string& name, 
 
 std::shared_ptr<AsyncOperation> Scenes::loadSceneAsync(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(profile_.scenes.size())) {
-        Debug::logError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it is not in the build profile '" + profile_.name + "'");
+        fail(std::to_string(buildIndex), "Scene with build index " + std::to_string(buildIndex) +
+                                             " couldn't be loaded because it is not in the build profile '" +
+                                             profile_.name + "'");
         return nullptr;
     }
     return loadSceneAsync(profile_.scenes[static_cast<size_t>(buildIndex)].name, mode);
@@ -101,9 +103,14 @@ bool Scenes::build(Load& load) {
         return true;
     }
     Runtime::current().destroySceneObjects(*load.scene);
-    Debug::logError("Scene '" + load.scene->name() + "' couldn't be loaded: " + error);
     load.operation->done_ = true;
+    fail(load.scene->name(), "Scene '" + load.scene->name() + "' couldn't be loaded: " + error);
     return false;
+}
+
+void Scenes::fail(const std::string& name, const std::string& error) {
+    Debug::logError(error);
+    loadFailed.raise(name, error);
 }
 
 void Scenes::beginFrame() {

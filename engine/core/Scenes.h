@@ -51,6 +51,8 @@ public:
     // Raised once a loaded scene's objects have woken.
     Event<Scene&, LoadSceneMode> sceneLoaded;
     Event<Scene&> sceneUnloaded;
+    // Raised when a scene asked for cannot be loaded (not in the profile, or a bad file): its name and the error.
+    Event<const std::string&, const std::string&> loadFailed;
 
 private:
     struct Load {
@@ -66,6 +68,7 @@ private:
     void activate(Load& load);
     void unload(Scene& scene);
     bool isLoaded(const Scene& scene) const;
+    void fail(const std::string& name, const std::string& error);
 
     BuildProfile profile_;
     Builder builder_;
