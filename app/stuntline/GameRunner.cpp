@@ -224,8 +224,11 @@ void GameRunner::installModules() {
     input.deviceEvents = windowed_;
     runtime_->addModule(std::make_unique<InputSystem>(input));
     if (options_.autoplay) {
-        autopilot_ = &Autopilot::install(*runtime_);
-        if (options_.flow == "panel") menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
+        // Each flow has its own bike: the other flow's pilot would only search every frame for one.
+        if (options_.flow == "panel")
+            menuPilot_ = &MotorcycleAutopilot::install(*runtime_);
+        else
+            autopilot_ = &Autopilot::install(*runtime_);
         menuAutopilot_ = &MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
     }
     AdSandbox::Settings ads;

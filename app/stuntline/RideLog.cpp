@@ -70,9 +70,10 @@ void RideLog::refresh() {
     ride->respawns = Kiv::RetryCountLeft;
     if (ride->outcome.empty()) return;
     ride->raceTime = INGameUI::currentRaceTime;
-    if (const GameEnd* card = Object::findObjectOfType<GameEnd>()) {
-        ride->raceScore = card->RaceScore;
-        ride->earnedCurrency = card->EarnedCurrency;
+    if (!card_) card_ = Object::findObjectOfType<GameEnd>();
+    if (card_) {
+        ride->raceScore = card_->RaceScore;
+        ride->earnedCurrency = card_->EarnedCurrency;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Sender.h"
 
@@ -10,6 +11,8 @@
 
 // The rides of a run, for the report: each framework ride from its start to its end, with the race time,
 // the score card's figures and the respawns used. A ride keeps following its scene until that scene goes.
+class GameEnd;
+
 class RideLog {
 public:
     explicit RideLog(Scenes& scenes);
@@ -46,4 +49,6 @@ private:
     Scenes& scenes_;
     std::vector<Ride> rides_;
     std::optional<double> firstEnd_;
+    // The ride's score card, looked up until it shows and kept while its scene lasts.
+    Ref<GameEnd> card_;
 };

@@ -1,6 +1,7 @@
 #include "engine/assets/SceneReader.h"
 
 #include "engine/assets/PrefabLibrary.h"
+#include "engine/assets/SceneDocuments.h"
 #include "engine/assets/YamlDocument.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -26,9 +27,7 @@ bool declaresRect(const Value& entry) {
 
 }  // namespace
 
-bool SceneReader::read(const std::string& path, Scene& scene, std::string& error) {
-    Value root;
-    if (!YamlDocument::readFile(path, root, error)) return false;
+bool SceneReader::build(const Value& root, const std::string& path, Scene& scene, std::string& error) {
     SceneReader reader(path, &scene);
     const Value* objects = root.find("objects");
     if (!root.isMap() || !objects || !objects->isList()) {
@@ -57,7 +56,11 @@ GameObject* SceneReader::readPrefab(const std::string& path, std::string& error)
 }
 
 void SceneReader::install(Scenes& scenes) {
-    scenes.setBuilder([](Scene& scene, std::string& error) { return read(scene.path(), scene, error); });
+    auto documents = std::make_shared<SceneDocuments>();
+    scenes.setBuilder([documents](Scene& scene, std::string& error) {
+        const std::shared_ptr<const Value> root = documents->get(scene.path(), error);
+        return root && build(*root, scene.path(), scene, error);
+    });
 }
 
 void SceneReader::error(const Value& at, const std::string& message) {

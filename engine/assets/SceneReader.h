@@ -25,8 +25,10 @@ class GameObject;
 // A prefab file holds one object entry at its top level.
 class SceneReader final : public FieldReadContext {
 public:
-    static bool read(const std::string& path, Scene& scene, std::string& error);
+    // Builds `scene` from the parsed document of the file at `path`.
+    static bool build(const Value& root, const std::string& path, Scene& scene, std::string& error);
     static GameObject* readPrefab(const std::string& path, std::string& error);
+    // The scenes' builder, with the runtime's parsed scene documents kept between loads.
     static void install(Scenes& scenes);
 
     void error(const Value& at, const std::string& message) override;

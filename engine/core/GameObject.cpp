@@ -89,11 +89,21 @@ void GameObject::refreshHierarchy() {
         if (child->parent() == transform_) child->gameObject().refreshHierarchy();
 }
 
-void GameObject::forEachInHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+void GameObject::forEachInHierarchy(bool includeInactive, const Visit& visit) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    if (!visit(*this)) return;
-    for (const Transform* child : transform_->children())
-        child->gameObject().forEachInHierarchy(includeInactive, visit);
+    visitTree(includeInactive, visit);
+}
+
+// Below an active object a child is active when it is switched on, so an inactive subtree is skipped whole
+// with no walk up for each object.
+bool GameObject::visitTree(bool includeInactive, const Visit& visit) const {
+    if (!visit(*this)) return false;
+    for (const Transform* child : transform_->children()) {
+        const GameObject& o = child->gameObject();
+        if (!includeInactive && (!o.activeSelf_ || o.destroying_)) continue;
+        if (!o.visitTree(includeInactive, visit)) return false;
+    }
+    return true;
 }
 
 void GameObject::sendMessage(const std::string& method, const Value& argument) {

@@ -3,9 +3,13 @@
 #include "engine/core/SceneChanges.h"
 #include "engine/core/Value.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 class Scene;
@@ -74,12 +78,16 @@ public:
     void refreshHierarchy();
 
 private:
+    friend class Object;
     friend class Runtime;
     friend class Transform;
+    using Visit = std::function<bool(const GameObject&)>;
     GameObject(std::string name, bool rect);
     // Adds without running any hook (the object is being built).
     Component* attach(std::unique_ptr<Component> component);
-    void forEachInHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+    // This object and its descendants, depth first, until `visit` returns false.
+    void forEachInHierarchy(bool includeInactive, const Visit& visit) const;
+    bool visitTree(bool includeInactive, const Visit& visit) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -101,10 +109,21 @@ T* GameObject::addComponent() {
     return static_cast<T*>(addComponent(std::make_unique<T>()));
 }
 
+// The component as a T, or null. Searches by type ask this of every component they pass, and a failed
+// dynamic_cast walks the whole class tree, so which component classes are no T is remembered per class.
+template <class T>
+T* componentAs(Component* component) {
+    static std::unordered_map<const std::type_info*, bool> isT;
+    const std::type_info* type = &typeid(*component);
+    auto known = isT.find(type);
+    if (known == isT.end()) known = isT.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+    return known->second ? dynamic_cast<T*>(component) : nullptr;
+}
+
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -112,7 +131,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = componentAs<T>(c.get())) found.push_back(t);
     return found;
 }
 
@@ -171,16 +190,34 @@ T* Object::instantiate(const T& component) {
     return nullptr;
 }
 
+// The answers are in creation order, as the object list holds them, whatever the trees' order.
 template <class T>
 std::vector<T*> Object::findObjectsOfType() {
+    std::vector<std::pair<int, T*>> matches;
+    forEachActiveObject([&](GameObject& o) {
+        for (const auto& c : o.components())
+            if (T* t = componentAs<T>(c.get())) matches.emplace_back(o.instanceId(), t);
+    });
+    std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T*> found;
-    for (GameObject* o : allActiveObjects())
-        for (T* t : o->getComponents<T>()) found.push_back(t);
+    found.reserve(matches.size());
+    for (const auto& match : matches) found.push_back(match.second);
     return found;
 }
 
 template <class T>
 T* Object::findObjectOfType() {
-    const auto all = findObjectsOfType<T>();
-    return all.empty() ? nullptr : all.front();
+    T* first = nullptr;
+    int firstId = std::numeric_limits<int>::max();
+    forEachActiveObject([&](GameObject& o) {
+        if (o.instanceId() >= firstId) return;
+        for (const auto& c : o.components()) {
+            if (T* t = componentAs<T>(c.get())) {
+                first = t;
+                firstId = o.instanceId();
+                return;
+            }
+        }
+    });
+    return first;
 }

@@ -33,9 +33,11 @@ void Object::dontDestroyOnLoad(Object* object) {
     }
 }
 
-std::vector<GameObject*> Object::allActiveObjects() {
-    std::vector<GameObject*> active;
+void Object::forEachActiveObject(const std::function<void(GameObject&)>& visit) {
+    const GameObject::Visit each = [&](const GameObject& o) {
+        visit(const_cast<GameObject&>(o));
+        return true;
+    };
     for (const auto& o : Runtime::current().objects())
-        if (o->activeInHierarchy()) active.push_back(o.get());
-    return active;
+        if (!o->transform().parent()) o->forEachInHierarchy(false, each);
 }

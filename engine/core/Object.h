@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Vector.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ public:
     static std::vector<T*> findObjectsOfType();
 
 protected:
-    static std::vector<GameObject*> allActiveObjects();
+    // Every active object of the world, tree by tree from the roots, inactive subtrees skipped whole.
+    static void forEachActiveObject(const std::function<void(GameObject&)>& visit);
 
 private:
     friend class Runtime;

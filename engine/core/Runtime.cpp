@@ -103,6 +103,11 @@ void Runtime::moduleAlreadyInstalled(const char* type) {
                     " is already running; install modules first");
 }
 
+size_t Runtime::nextModuleSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
 void Runtime::moduleMissing(const char* type) {
     const std::string message =
         "No engine module of type " + readableTypeName(type) + " is installed; install it where the runtime is set up";

@@ -58,8 +58,8 @@ public:
 
     template <class M>
     M* findModule() const {
-        const auto it = modulesByType_.find(typeid(M));
-        return it == modulesByType_.end() ? nullptr : static_cast<M*>(it->second);
+        const size_t slot = moduleSlot<M>();
+        return slot < modulesBySlot_.size() ? static_cast<M*>(modulesBySlot_[slot]) : nullptr;
     }
     // The installed module of type M. Modules are installed where the runtime is set up; asking for one that
     // never was is a fault of that set-up: it is logged and the process stops.
@@ -76,7 +76,9 @@ public:
             return *existing;
         }
         M& m = *module;
-        modulesByType_[typeid(M)] = &m;
+        const size_t slot = moduleSlot<M>();
+        if (slot >= modulesBySlot_.size()) modulesBySlot_.resize(slot + 1, nullptr);
+        modulesBySlot_[slot] = &m;
         modules_.push_back(std::move(module));
         return m;
     }
@@ -92,6 +94,14 @@ public:
     void levelLoaded();
 
 private:
+    // Each module type's place in modulesBySlot_, given on first use: finding a module, as every Input or
+    // Physics call does, is one index and no hashing.
+    template <class M>
+    static size_t moduleSlot() {
+        static const size_t slot = nextModuleSlot();
+        return slot;
+    }
+    static size_t nextModuleSlot();
     static void moduleAlreadyInstalled(const char* type);
     [[noreturn]] static void moduleMissing(const char* type);
     void advanceTime();
@@ -120,7 +130,7 @@ private:
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
-    std::unordered_map<std::type_index, EngineModule*> modulesByType_;
+    std::vector<EngineModule*> modulesBySlot_;
     // Alive behaviours in the order they were enabled; holes are closed at the end of the frame.
     std::vector<MonoBehaviour*> behaviours_;
     bool behavioursHaveHoles_ = false;

@@ -86,9 +86,11 @@ std::shared_ptr<AsyncOperation> Scenes::loadSceneAsync(int buildIndex, LoadScene
 std::shared_ptr<AsyncOperation> Scenes::request(int buildIndex, const std::string& name, const std::string& path,
                                                 LoadSceneMode mode, bool immediate) {
     Load load{std::make_shared<AsyncOperation>(), std::make_unique<Scene>(nextHandle_++, name, path, buildIndex), mode};
-    if (immediate) {
-        if (!build(load)) return nullptr;
-    }
+    // A load asked for by the frame's code is read once that code has run, not inside a click handler.
+    if (immediate && inFrame_)
+        load.buildAtEndOfFrame = true;
+    else if (immediate && !build(load))
+        return nullptr;
     auto operation = load.operation;
     loads_.push_back(std::move(load));
     return operation;
@@ -114,6 +116,7 @@ void Scenes::fail(const std::string& name, const std::string& error) {
 }
 
 void Scenes::beginFrame() {
+    inFrame_ = true;
     // Loads requested while this runs (from Awake, say) wait for the next frame, after these.
     auto pending = std::move(loads_);
     loads_.clear();
@@ -174,6 +177,14 @@ void Scenes::endFrame() {
         if (isLoaded(*u.scene)) unload(*u.scene);
         u.operation->progress_ = 1.0f;
         u.operation->done_ = true;
+    }
+    inFrame_ = false;
+    // Indexed and built out of the list: a failed build's handlers may ask for more loads, read at once.
+    for (size_t i = 0; i < loads_.size(); ++i) {
+        if (!loads_[i].buildAtEndOfFrame || loads_[i].built || loads_[i].operation->done_) continue;
+        Load load = std::move(loads_[i]);
+        build(load);
+        loads_[i] = std::move(load);
     }
 }
 

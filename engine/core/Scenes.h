@@ -26,7 +26,9 @@ public:
     const BuildProfile& profile() const { return profile_; }
     void setBuilder(Builder builder) { builder_ = std::move(builder); }
 
-    // Applied at the start of the next frame. False (with an error logged) for an unknown scene or a bad file.
+    // Applied at the start of the next frame. False (with an error logged) for an unknown scene or a bad file;
+    // asked for during a frame (a button's click), the file is read at the end of that frame and a bad one is
+    // reported then, through the log and loadFailed.
     bool loadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     bool loadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -60,6 +62,7 @@ private:
         std::unique_ptr<Scene> scene;
         LoadSceneMode mode;
         bool built = false;
+        bool buildAtEndOfFrame = false;
     };
     std::shared_ptr<AsyncOperation> request(int buildIndex, const std::string& name, const std::string& path,
                                             LoadSceneMode mode, bool immediate);
@@ -82,4 +85,6 @@ private:
     };
     std::vector<Unload> unloads_;
     int nextHandle_ = 1;
+    // Between beginFrame and endFrame: the frame's code is running.
+    bool inFrame_ = false;
 };

@@ -177,6 +177,40 @@ TEST(ObjectQueries, FindByNamePathTagAndTypeSeeOnlyActiveObjects) {
     EXPECT_EQ(GameObject::findGameObjectsWithTag("Obstacle"), std::vector<GameObject*>{b});
 }
 
+// Type searches go tree by tree and skip inactive subtrees, yet answer in creation order as before.
+TEST(ObjectQueries, TypeSearchesAnswerInCreationOrderAndSkipInactiveSubtrees) {
+    TestRuntime rt;
+    GameObject* first = rt.make("First");
+    GameObject* second = rt.make("Second");
+    auto* inSecond = second->addComponent<Probe>();
+    auto* alsoInSecond = second->addComponent<Probe>();
+    GameObject* late = rt.make("Late");
+    late->transform().setParent(&first->transform());
+    auto* inLate = late->addComponent<Probe>();
+    GameObject* deep = rt.make("Deep");
+    deep->transform().setParent(&late->transform());
+    auto* inDeep = deep->addComponent<Probe>();
+    EXPECT_EQ(Object::findObjectsOfType<Probe>(), (std::vector<Probe*>{inSecond, alsoInSecond, inLate, inDeep}));
+    EXPECT_EQ(Object::findObjectOfType<MonoBehaviour>(), inSecond);
+    late->setActive(false);
+    EXPECT_EQ(Object::findObjectsOfType<Probe>(), (std::vector<Probe*>{inSecond, alsoInSecond}));
+    EXPECT_EQ(first->getComponentsInChildren<Probe>(), std::vector<Probe*>{});
+    EXPECT_EQ(first->getComponentsInChildren<Probe>(true), (std::vector<Probe*>{inLate, inDeep}));
+    late->setActive(true);
+    second->setActive(false);
+    EXPECT_EQ(Object::findObjectOfType<Probe>(), inLate);
+}
+
+// The first match ends the walk: a sibling without one after it does not undo the answer.
+TEST(ObjectQueries, TheFirstComponentInChildrenIsKeptOverLaterSiblings) {
+    TestRuntime rt;
+    GameObject* root = rt.make("Root");
+    for (const char* name : {"WithProbe", "Without"}) rt.make(name)->transform().setParent(&root->transform());
+    auto* probe = GameObject::find("Root/WithProbe")->addComponent<Probe>();
+    EXPECT_EQ(root->getComponentInChildren<Probe>(), probe);
+    EXPECT_EQ(root->getComponentInChildren<Transform>(), &root->transform());
+}
+
 TEST(ObjectMessages, SendAndBroadcastReachEveryReceiverAndNeedNone) {
     TestRuntime rt;
     GameObject* root = rt.make("Root");

@@ -1,4 +1,5 @@
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "tests/support/Probe.h"
@@ -140,6 +141,57 @@ TEST_F(Scenes_, ASingleLoadResetsTheLevelClockAndKeptAliveObjectsSurvive) {
     EXPECT_EQ(GameObject::find("Keeper"), keeper);
     EXPECT_EQ(keeper->scene(), &rt.runtime().scenes().keptAliveScene());
     EXPECT_EQ(SceneManager::getActiveScene().buildIndex(), 1);
+}
+
+namespace {
+bool sceneObjectExists(const std::string& name) {
+    for (const auto& o : Runtime::current().objects())
+        if (o->name() == name) return true;
+    return false;
+}
+
+// Asks for a scene from its Update, as a button's click does, and notes what the frame has seen.
+struct Loader : MonoBehaviour {
+    std::string scene;
+    std::string expectedRoot;
+    bool answer = false;
+    bool readInTheCall = false;
+    int failures = 0;
+    int failuresByLateUpdate = -1;
+    void Update() override {
+        if (scene.empty()) return;
+        answer = SceneManager::loadScene(scene);
+        readInTheCall = sceneObjectExists(expectedRoot);
+        scene.clear();
+    }
+    void LateUpdate() override { failuresByLateUpdate = failures; }
+};
+}  // namespace
+
+TEST_F(Scenes_, ALoadAskedForDuringAFrameIsReadAtItsEndAndAppliesAtTheNextFramesStart) {
+    auto* loader = GameObject::find("FirstRoot")->addComponent<Loader>();
+    rt.runtime().scenes().loadFailed.subscribe(loader, [loader](const std::string& name, const std::string& error) {
+        EXPECT_EQ(name, "Broken");
+        EXPECT_NE(error.find("bad_type.yaml"), std::string::npos);
+        ++loader->failures;
+    });
+    loader->scene = "Broken";
+    rt.stepFrames(1);
+    EXPECT_TRUE(loader->answer);
+    EXPECT_EQ(loader->failuresByLateUpdate, 0);
+    EXPECT_EQ(loader->failures, 1);
+    EXPECT_EQ(rt.log().count(LogLevel::Error), 1);
+
+    loader->scene = "Second";
+    loader->expectedRoot = "SecondRoot";
+    rt.stepFrames(1);
+    EXPECT_FALSE(loader->readInTheCall);
+    EXPECT_TRUE(sceneObjectExists("SecondRoot"));
+    EXPECT_EQ(SceneManager::getActiveScene().name(), "First");
+    rt.stepFrames(1);
+    EXPECT_EQ(SceneManager::getActiveScene().name(), "Second");
+    EXPECT_NE(GameObject::find("SecondRoot"), nullptr);
+    rt.runtime().scenes().loadFailed.unsubscribe(loader);
 }
 
 TEST_F(Scenes_, UnknownOrBrokenScenesLogAnErrorAndLeaveTheCurrentSceneAlone) {
