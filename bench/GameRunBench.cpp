@@ -1,6 +1,7 @@
 // The shipped game as a player or a script starts it: the headless demo ride, drawn offscreen with its
-// screenshots, against the same ride drawn by nobody. Reports the wall time and the peak resident memory
-// of the whole process (goal: 200 MiB for the drawn run).
+// screenshots, against the same ride drawn by nobody; ninety seconds of drawn rides; a scene1 ride against
+// its start-up. Reports the wall time and the peak resident memory of the whole process (goal: 200 MiB for
+// the drawn runs).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -65,8 +66,39 @@ void BM_HeadlessDemoRun(benchmark::State& state) { gameRun(state, {"--headless"}
 void BM_HeadlessDemoRun_Reference(benchmark::State& state) {
     gameRun(state, {"--headless", "--flow", "framework", "--autoplay"}, 0.0);
 }
+// Ninety seconds of rides one after another, drawn, with a picture every second.
+void BM_KeepGoingDrawnRun(benchmark::State& state) {
+    const std::string pictures = (std::filesystem::temp_directory_path() / "stuntline-bench-pictures").string();
+    std::filesystem::remove_all(pictures);
+    gameRun(state, {"--headless", "--autoplay", "--keep-going", "--seconds", "90", "--screenshot-dir", pictures},
+            peakRssGoalMiB);
+    std::filesystem::remove_all(pictures);
+}
+// The whole process of a scene1 ride, start-up included, against its start-up alone (one frame).
+void BM_Scene1RideProcess(benchmark::State& state) {
+    gameRun(state, {"--headless", "--flow", "panel", "--scene", "scene1", "--mode", "1", "--level", "10", "--autoplay"},
+            0.0);
+}
+void BM_Scene1RideProcess_Reference(benchmark::State& state) {
+    gameRun(state,
+            {"--headless", "--flow", "panel", "--scene", "scene1", "--mode", "1", "--level", "10", "--frames", "1"},
+            0.0);
+}
 
 BENCHMARK(BM_HeadlessDemoRun)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_HeadlessDemoRun_Reference)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_KeepGoingDrawnRun)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Scene1RideProcess)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Scene1RideProcess_Reference)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

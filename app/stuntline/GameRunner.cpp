@@ -119,6 +119,12 @@ GameRunner::~GameRunner() {
 }
 
 int GameRunner::run() {
+    if (const int failed = start()) return failed;
+    play();
+    return end();
+}
+
+int GameRunner::start() {
     std::string error;
     if (!readAdsProfile(error)) {
         std::cerr << "stuntline: " << error << "\n";
@@ -129,7 +135,15 @@ int GameRunner::run() {
         return 1;
     }
     noteIgnoredOptions();
+    return 0;
+}
+
+void GameRunner::play() {
     while (!shouldStop()) frame();
+}
+
+int GameRunner::end() {
+    std::string error;
     finish();
     report_->setFailure(failure_);
     if (!options_.reportFile.empty() && !report_->write(options_.reportFile, error)) {

@@ -22,6 +22,12 @@ public:
     ~GameRunner();
     // The process exit code: 0 done, 1 a handled failure (one line on stderr).
     int run();
+    // run() in its three steps, for benchmarks that time the frames alone. start() gives 0 when ready to play.
+    int start();
+    void play();
+    int end();
+    int framesRun() const { return framesRun_; }
+    const RunReport& report() const { return *report_; }
 
 private:
     bool readAdsProfile(std::string& error);

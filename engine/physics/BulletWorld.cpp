@@ -9,6 +9,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,6 +82,85 @@ private:
     bool all_;
 };
 
+// Where a segment from `a` to `b` (in the box's own space) enters a box of half extents `half`: false when
+// it starts inside or misses. The entry face's outward normal goes to `normal`.
+bool segmentEntersBox(const btVector3& a, const btVector3& b, const btVector3& half, btScalar& fraction,
+                      btVector3& normal) {
+    btScalar enter = 0.0f;
+    btScalar leave = 1.0f;
+    int enterAxis = -1;
+    const btVector3 d = b - a;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (d[axis] == 0.0f) {
+            if (a[axis] < -half[axis] || a[axis] > half[axis]) return false;
+            continue;
+        }
+        btScalar near = (-half[axis] - a[axis]) / d[axis];
+        btScalar far = (half[axis] - a[axis]) / d[axis];
+        if (near > far) std::swap(near, far);
+        if (near > enter) {
+            enter = near;
+            enterAxis = axis;
+        }
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    if (enterAxis < 0) return false;
+    fraction = enter;
+    normal.setZero();
+    normal[enterAxis] = d[enterAxis] > 0.0f ? -1.0f : 1.0f;
+    return true;
+}
+
+// The world's ray test, with a box met by the slab test: exact, and far cheaper than the convex cast each
+// wheel's ray would take every step. Other shapes, and rays starting inside a box, take Bullet's own test.
+class SlabRay : public btBroadphaseRayCallback {
+public:
+    SlabRay(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result) : result_(result) {
+        from_.setIdentity();
+        from_.setOrigin(from);
+        to_.setIdentity();
+        to_.setOrigin(to);
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == 0.0f) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE || !hitBox(*object, static_cast<const btBoxShape&>(*shape)))
+            btCollisionWorld::rayTestSingle(from_, to_, object, shape, object->getWorldTransform(), result_);
+        return true;
+    }
+
+private:
+    // False when Bullet's own test must decide (the ray starts inside).
+    bool hitBox(const btCollisionObject& object, const btBoxShape& box) {
+        const btTransform toBox = object.getWorldTransform().inverse();
+        const btVector3 a = toBox * from_.getOrigin();
+        const btVector3 half = box.getHalfExtentsWithMargin();
+        if (std::abs(a.x()) <= half.x() && std::abs(a.y()) <= half.y() && std::abs(a.z()) <= half.z()) return false;
+        btScalar fraction = 1.0f;
+        btVector3 normal;
+        if (segmentEntersBox(a, toBox * to_.getOrigin(), half, fraction, normal) &&
+            fraction < result_.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult hit(&object, nullptr, normal, fraction);
+            result_.addSingleResult(hit, false);
+        }
+        return true;
+    }
+
+    btCollisionWorld::RayResultCallback& result_;
+    btTransform from_;
+    btTransform to_;
+};
+
 }  // namespace
 
 BulletWorld::BulletWorld(const CollisionFilter& filter)
@@ -122,7 +202,8 @@ void BulletWorld::wakeTouching(const btCollisionObject& object) {
 std::vector<RayContact> BulletWorld::castRay(const btVector3& from, const btVector3& to, const Accept& accept,
                                              bool all) {
     RayQuery query(accept, all);
-    world_->rayTest(from, to, query);
+    SlabRay ray(from, to, query);
+    broadphase_->rayTest(from, to, ray);
     for (RayContact& c : query.contacts) c.point = from.lerp(to, c.fraction);
     return std::move(query.contacts);
 }
