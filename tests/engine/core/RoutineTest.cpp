@@ -26,7 +26,8 @@ struct Waiter : MonoBehaviour {
         marks.push_back("end" + std::to_string(Time::frameCount()));
     }
     Routine until() {
-        co_await WaitUntil{[this] { return flag; }};
+        WaitUntil raised{[this] { return flag; }};
+        co_await std::move(raised);
         marks.push_back("until");
     }
     Routine inner() {
