@@ -166,3 +166,46 @@ TEST_F(NativeAdScreen, TheLevelCompletePanelShowsItsNativeAdBesideItsCard) {
     EXPECT_TRUE(pixelNear(*shot, static_cast<int>(action.x + 6), static_cast<int>(action.y + action.height / 2),
                           Color{0x23 / 255.0f, 0x82 / 255.0f, 0x3A / 255.0f, 1}));
 }
+
+// Every native panel the scenes place lies on a 1280 x 720 screen and over none of the buttons of the screen
+// it shows on, nor of the overlays that stay up beside it.
+TEST(NativeAdPlacements, EveryPanelLiesOnTheScreenClearOfItsScreensButtons) {
+    struct Case {
+        const char* scene;
+        std::vector<const char*> panels;
+        std::vector<const char*> alsoShown;
+    } cases[] = {
+        {"assets/scenes/startup/Startup.yaml", {"Canvas/FBNativeMedium", "Canvas/FBNativeSmall"}, {}},
+        {"assets/scenes/panel/MainMenu.yaml", {"Canvas/ExitPanel/NativeAd", "Canvas/Loading/NativeAd"}, {}},
+        {"assets/scenes/framework/MainMenu.yaml", {"Canvas/ExitMenu/NativeAd", "Canvas/Loading/NativeAd"}, {}},
+        {"assets/scenes/panel/scene1.yaml",
+         {"RideCanvas/PausePanal/NativeAd", "RideCanvas/CompletePanal/NativeAd", "RideCanvas/FailPanal/NativeAd"},
+         {"RideCanvas/controls"}},
+        {"tests/game/ride/fixtures/HudLevel.yaml",
+         {"IngameUI/ResumeMenu/NativeAd", "IngameUI/LevelCompleteMenu/NativeAd", "IngameUI/GameOverMenu/NativeAd"},
+         {"IngameUI/HUD"}},
+    };
+    for (const Case& c : cases) {
+        TestRuntime rt;
+        Screen::setResolution(1280, 720, true);
+        ASSERT_TRUE(rt.useProfile("assets/profiles/panel.yaml"));
+        ASSERT_TRUE(rt.loadScene(c.scene)) << c.scene;
+        for (const char* path : c.panels) {
+            GameObject* panel = rt.object(path);
+            ASSERT_TRUE(panel && panel->getComponent<NativeAdTest>()) << path;
+            ASSERT_TRUE(panel->transform().find(NativeAdTest::gifChildName)) << path;
+            const Rect r = rectOf(*panel);
+            EXPECT_TRUE(r.width > 0 && r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720) << path;
+            std::vector<Button*> buttons =
+                panel->transform().parent()->gameObject().getComponentsInChildren<Button>(true);
+            for (const char* other : c.alsoShown) {
+                const auto more = rt.object(other)->getComponentsInChildren<Button>(true);
+                buttons.insert(buttons.end(), more.begin(), more.end());
+            }
+            for (const Button* b : buttons) {
+                if (b->transform().isChildOf(panel->transform()) || b->getComponentInParent<NativeAdTest>()) continue;
+                EXPECT_FALSE(overlap(r, rectOf(b->gameObject()))) << path << " covers " << b->gameObject().path();
+            }
+        }
+    }
+}
