@@ -1,6 +1,7 @@
 #include "app/stuntline/MotorcycleAutopilot.h"
 
 #include "app/stuntline/ScreenButtons.h"
+#include "app/stuntline/ShelfAhead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +31,8 @@ constexpr float steepestLanding = 35.0f;
 constexpr float groundProbe = 0.25f;
 // Fast enough to clear every pit off its kicker, slow enough to land before the next one.
 constexpr float cruiseSpeed = 14.0f;
+// Far enough to brake from cruising speed before a shelf's edge.
+constexpr float shelfLookAhead = 24.0f;
 
 // The track and what stands on it; the bike and the rider are not ground.
 int trackLayers() {
@@ -115,7 +118,8 @@ bool MotorcycleAutopilot::stalled() {
     return Time::time() - bestXTime_ > settings_.giveUpSeconds;
 }
 
-// Throttle always; the lean keeps the wheels down on the ground and matches the landing slope in the air.
+// Throttle, braking down to a crawl before a shelf; the lean keeps the wheels down on the ground and matches the
+// landing slope in the air.
 void MotorcycleAutopilot::ride() {
     const Rigidbody* front = bike_->frontWheel.get();
     const Rigidbody* rear = bike_->rearWheel.get();
@@ -130,8 +134,14 @@ void MotorcycleAutopilot::ride() {
                                 ? 0.0f
                                 : std::atan2(ahead - behind, front->position().x - rear->position().x) * Mathf::Rad2Deg;
         const float lift = pitch - slope;
-        const bool fast = bike_->body->velocity().x > cruiseSpeed;
-        hold(fast || lift > wheelieLimit * 2.0f ? 0.0f : 1.0f, lift > wheelieLimit ? 1.0f : 0.0f);
+        const float lean = lift > wheelieLimit ? 1.0f : 0.0f;
+        const float speed = bike_->body->velocity().x;
+        if (ShelfAhead::within([this](float x) { return groundAt(x); }, front->position().x, shelfLookAhead)) {
+            hold(speed > ShelfAhead::safeSpeed + 0.5f ? -1.0f : speed > ShelfAhead::safeSpeed ? 0.0f : 1.0f, lean);
+            return;
+        }
+        const bool fast = speed > cruiseSpeed;
+        hold(fast || lift > wheelieLimit * 2.0f ? 0.0f : 1.0f, lean);
         return;
     }
     const float error = pitch - landingSlope();

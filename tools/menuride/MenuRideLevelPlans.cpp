@@ -2,18 +2,41 @@
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-enum class Feature { Jump, Hill, Bridge, Fire, Water, Laser, Flip };
+enum class Feature { Jump, Hill, Bridge, Fire, Water, Laser, Flip, Shelf };
 
-// Each mode walks its own list of hazards; a level takes the next few, starting further along.
+// Each mode walks its own list of hazards; from the fifth level on a level takes the next few, starting
+// further along.
 constexpr std::array<Feature, 10> modeOne{Feature::Jump,  Feature::Bridge, Feature::Hill, Feature::Fire,
                                           Feature::Jump,  Feature::Water,  Feature::Flip, Feature::Bridge,
                                           Feature::Laser, Feature::Fire};
 constexpr std::array<Feature, 10> modeTwo{Feature::Laser, Feature::Hill,  Feature::Water,  Feature::Flip,
                                           Feature::Fire,  Feature::Laser, Feature::Bridge, Feature::Water,
                                           Feature::Jump,  Feature::Flip};
+
+// The first four levels of a mode teach one thing each: the throttle over hills, landing a jump over a
+// pit, slowing for a drop onto a shelf, the fire trap that lights as the bike comes. Later levels mix
+// them, a hazard more every second level, and end over two hills.
+std::vector<Feature> features(int mode, int level) {
+    using F = Feature;
+    const Feature hazard = mode == 1 ? F::Water : F::Laser;
+    switch (level) {
+        case 1: return {F::Hill, F::Hill};
+        case 2: return {F::Jump, hazard, F::Jump, F::Bridge};
+        case 3: return {F::Hill, F::Shelf, F::Jump, F::Shelf, F::Hill};
+        case 4: return {F::Fire, F::Shelf, F::Jump, F::Fire, F::Hill, F::Shelf};
+        default: break;
+    }
+    const auto& cycle = mode == 1 ? modeOne : modeTwo;
+    std::vector<Feature> list;
+    for (int i = 0; i < 3 + level / 2; ++i) list.push_back(cycle[static_cast<size_t>(level - 1 + i) % cycle.size()]);
+    list.push_back(F::Hill);
+    list.push_back(F::Hill);
+    return list;
+}
 
 const MenuTrack::Palette& palette(int mode) {
     static const MenuTrack::Palette dusk{{0.45f, 0.62f, 0.3f}, {0.45f, 0.32f, 0.2f}, {0.2f, 0.85f, 0.95f}};
@@ -52,6 +75,7 @@ void ride(MenuTrack& t, Feature f, float d, int mode) {
             t.slope(6.0f, kicker);
             t.laser(width * 0.9f, kicker + 0.3f);
             break;
+        case Feature::Shelf: t.shelf(); break;
         case Feature::Flip:
             t.flipJump(1.8f + 0.1f * d + (mode == 2 ? 0.3f : 0.0f), 5.0f + 0.4f * d);
             t.flat(8.0f);
@@ -69,14 +93,14 @@ std::string MenuRideLevelPlans::name(int mode, int level) {
 
 MenuTrack MenuRideLevelPlans::build(int mode, int level) {
     MenuTrack t(name(mode, level), palette(mode));
-    const auto& features = mode == 1 ? modeOne : modeTwo;
     const float d = static_cast<float>(level - 1) + (mode == 2 ? 1.0f : 0.0f);
-    const int count = 3 + level / 2;
+    const std::vector<Feature> plan = features(mode, level);
+    const size_t count = plan.size();
     t.coins(5, 3.0f);
     t.flat(34.0f);
     // A checkpoint stands just past a landing, a full run-up before the next hazard.
-    for (int i = 0; i < count; ++i) {
-        ride(t, features[static_cast<size_t>(level - 1 + i) % features.size()], d, mode);
+    for (size_t i = 0; i < count; ++i) {
+        ride(t, plan[i], d, mode);
         t.flat(8.0f);
         if (i % 2 == 1 && i + 1 < count) t.checkpoint();
         t.coins(3, 3.0f);

@@ -15,6 +15,12 @@ constexpr float markerHeight = 8.0f;
 constexpr float coinHeight = 1.1f;
 // Marker triggers carry a tag the rider's body sensor passes through without a crash.
 constexpr const char* markerTag = "RotatePlane";
+// The shelf: the cut before it, how far below the edge it lies, its length, and the pit after it.
+constexpr float shelfCut = 1.5f;
+constexpr float shelfDrop = 2.5f;
+constexpr float shelfLength = 8.0f;
+constexpr float shelfFarGap = 2.5f;
+constexpr float shelfFarDrop = 1.5f;
 
 YAML::Node refs(const std::vector<std::string>& paths) {
     YAML::Node list(YAML::NodeType::Sequence);
@@ -66,6 +72,12 @@ void MenuTrack::flipJump(float kickerRise, float width) {
     slope(kickerRise * 3.7f, kickerRise);
     gap(width, kickerRise + 0.5f);
     slope(18.0f, -5.0f);
+}
+
+void MenuTrack::shelf() {
+    gap(shelfCut, shelfDrop);
+    flat(shelfLength);
+    gap(shelfFarGap, shelfFarDrop);
 }
 
 void MenuTrack::bridge(int planks) {
