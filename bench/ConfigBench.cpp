@@ -1,7 +1,7 @@
 #include "game/ads/config/AGameUtils.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/ads/config/Rijndael256.h"
 #include "game/ads/config/StringCipher.h"
-#include "game/ads/config/CorvaneAds.h"
 #include "game/startup/Corvaniclocal.h"
 #include "tests/support/TestRuntime.h"
 

@@ -13,12 +13,7 @@ RunOptions levelTenRun() {
 
 // The reference stands still for as many frames: the same scene, level, bike and panels, with no input.
 Ride play(benchmark::State& state, bool riding, int frames) {
-    RunOptions options = levelTenRun();
-    options.autoplay = riding;
-    if (!riding) options.frames = frames;
-    const Ride ride = playTimed(state, options);
-    if (riding && !ride.complete) state.SkipWithError("the autopilot did not finish");
-    return ride;
+    return playRideOrStill(state, levelTenRun(), riding, frames);
 }
 
 void menuRideBenchmark(benchmark::State& state, bool riding) {

@@ -9,12 +9,7 @@ RunOptions airportRun() { return headlessRun("framework", "AirportLevel_1"); }
 
 // The reference stands still for as many frames: the same level, HUD and tutorial, with no rider input.
 Ride play(benchmark::State& state, bool riding, int frames) {
-    RunOptions options = airportRun();
-    options.autoplay = riding;
-    if (!riding) options.frames = frames;
-    const Ride ride = playTimed(state, options);
-    if (riding && !ride.complete) state.SkipWithError("the autopilot did not finish");
-    return ride;
+    return playRideOrStill(state, airportRun(), riding, frames);
 }
 
 // Figures per frame, or per second of game time.

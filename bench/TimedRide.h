@@ -49,6 +49,15 @@ inline Ride playTimed(benchmark::State& state, const RunOptions& options) {
     return ride;
 }
 
+// A ride by the autopilot, or its reference: the same run standing still for `frames` frames with no input.
+inline Ride playRideOrStill(benchmark::State& state, RunOptions options, bool riding, int frames) {
+    options.autoplay = riding;
+    if (!riding) options.frames = frames;
+    const Ride ride = playTimed(state, options);
+    if (riding && !ride.complete) state.SkipWithError("the autopilot did not finish");
+    return ride;
+}
+
 // Plays once per iteration and sums what the runs covered.
 template <class PlayOnce>
 Ride playEveryIteration(benchmark::State& state, PlayOnce playOnce) {

@@ -137,3 +137,21 @@ SceneNode NativeAdPanel::gifSplash(const Slot& slot) {
         .add(tap);
     return gif;
 }
+
+SceneNode NativeAdPanel::exitQuestion(const std::string& exitPanel) {
+    return build({.path = "Canvas/" + exitPanel + "/NativeAd",
+                  .nativetype = "Exit",
+                  .adplace = "Exit",
+                  .tag = "Panal",
+                  .x = 480.0f});
+}
+
+SceneNode NativeAdPanel::loadingScreen() {
+    return build({.path = "Canvas/Loading/NativeAd",
+                  .nativetype = "Levelloading",
+                  .adplace = "LoadingLeft",
+                  .tag = "Loading",
+                  .y = -230.0f,
+                  .width = 600.0f,
+                  .height = 200.0f});
+}

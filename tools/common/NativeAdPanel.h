@@ -20,6 +20,10 @@ public:
     };
 
     static SceneNode build(const Slot& slot);
+    // The main menus' two: the exit question's (right of its box, `exitPanel` naming the question) and the
+    // loading screen's (under its bar).
+    static SceneNode exitQuestion(const std::string& exitPanel);
+    static SceneNode loadingScreen();
 
 private:
     static SceneNode gifSplash(const Slot& slot);

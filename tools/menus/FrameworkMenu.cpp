@@ -93,22 +93,6 @@ SceneNode showcaseBike() {
     return bike;
 }
 
-// The exit question's native ad, right of its box, and the loading screen's, under its bar.
-SceneNode exitNativeAd() {
-    return NativeAdPanel::build(
-        {.path = "Canvas/ExitMenu/NativeAd", .nativetype = "Exit", .adplace = "Exit", .tag = "Panal", .x = 480.0f});
-}
-
-SceneNode loadingNativeAd() {
-    return NativeAdPanel::build({.path = "Canvas/Loading/NativeAd",
-                                 .nativetype = "Levelloading",
-                                 .adplace = "LoadingLeft",
-                                 .tag = "Loading",
-                                 .y = -230.0f,
-                                 .width = 600.0f,
-                                 .height = 200.0f});
-}
-
 }  // namespace
 
 const FrameworkMenu::World FrameworkMenu::worlds[4] = {
@@ -464,7 +448,7 @@ SceneNode FrameworkMenu::exitMenu() {
                  {Ui::ui("Box", {}, {640, 320}, {Ui::image("#1E3A5A")}),
                   Ui::label("Question", "DO YOU WANT TO QUIT?", {0, 80}, {600, 60}, 36),
                   reporting("Yes", "YES", {-130, -60}, {220, 64}, "#C0392B"),
-                  reporting("No", "NO", {130, -60}, {220, 64}, "#1E8449"), exitNativeAd()},
+                  reporting("No", "NO", {130, -60}, {220, 64}, "#1E8449"), NativeAdPanel::exitQuestion("ExitMenu")},
                  {script}, "#000000B0");
 }
 
@@ -483,7 +467,7 @@ SceneNode FrameworkMenu::loading() {
     load["loadingHeader"] = path + "/Header#Text";
     return panel("Loading",
                  {Ui::label("Header", "Loading", {0, 80}, {600, 60}, 44), Ui::bar("Ball", 0, {}, {700, 30}, "#FFD633"),
-                  Ui::label("Percent", "1%", {0, -60}, {300, 50}, 32), loadingNativeAd()},
+                  Ui::label("Percent", "1%", {0, -60}, {300, 50}, 32), NativeAdPanel::loadingScreen()},
                  {load}, "#0A1420");
 }
 

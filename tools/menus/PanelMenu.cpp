@@ -64,22 +64,6 @@ SceneNode back(const std::string& name, const YAML::Node& kiv) {
         {.name = name, .caption = "BACK", .at = {-540, -320}, .size = {160, 56}, .colour = "#555555", .kiv = kiv});
 }
 
-// The exit question's native ad, right of its box, and the loading screen's, under its bar.
-SceneNode exitNativeAd() {
-    return NativeAdPanel::build(
-        {.path = "Canvas/ExitPanel/NativeAd", .nativetype = "Exit", .adplace = "Exit", .tag = "Panal", .x = 480.0f});
-}
-
-SceneNode loadingNativeAd() {
-    return NativeAdPanel::build({.path = "Canvas/Loading/NativeAd",
-                                 .nativetype = "Levelloading",
-                                 .adplace = "LoadingLeft",
-                                 .tag = "Loading",
-                                 .y = -230.0f,
-                                 .width = 600.0f,
-                                 .height = 200.0f});
-}
-
 }  // namespace
 
 SceneNode PanelMenu::bikeModel(int index) {
@@ -418,7 +402,7 @@ SceneNode PanelMenu::exitPanel() {
                                .colour = "#1E8449",
                                .calls = {Ui::call(GM, "nooo")},
                                .kiv = Ui::switchTo("Canvas/MainMenu", path)}),
-                   exitNativeAd()},
+                   NativeAdPanel::exitQuestion("ExitPanel")},
                   false);
 }
 
@@ -436,7 +420,7 @@ SceneNode PanelMenu::loadingOverlay() {
                   {Ui::label("Header", "LOADING...", {0, 60}, {600, 60}, 44),
                    Ui::bar("Bar", 0.0f, {0, -20}, {700, 30}, "#FFD633"),
                    Ui::label("Hint", "Lean back on the ramps, forward on the landings", {0, -90}, {900, 40}, 24),
-                   loadingNativeAd()},
+                   NativeAdPanel::loadingScreen()},
                   false);
 }
 
