@@ -18,6 +18,14 @@ constexpr const char* rideScene = "scene1";
 // The intro shot is over once the ride's controls show.
 bool controlsShowing() { return GameObject::find("controls") != nullptr; }
 
+// The first `T` in the scene's trees, active or not.
+template <class T>
+T* sceneComponent(const Scene& scene) {
+    for (GameObject* root : scene.rootObjects())
+        if (T* found = root->getComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void MenuRideLog::refresh() {
@@ -40,17 +48,30 @@ void MenuRideLog::start(int sceneHandle) {
     ride.level = GameMenuManager::levelNum;
     rides_.push_back(ride);
     bike_ = nullptr;
+    panel_ = sceneComponent<CompletePanal>(SceneManager::getActiveScene());
+}
+
+// The bike in play: the one kept while it stays active, else the scene's first active one.
+Motorcycle_Controller* MenuRideLog::activeBike() {
+    if (bike_ && bike_->gameObject().activeInHierarchy()) return bike_.get();
+    return Object::findObjectOfType<Motorcycle_Controller>();
+}
+
+// The complete panel lies inactive in the scene until the finish; one made later is searched for.
+const CompletePanal* MenuRideLog::shownPanel() {
+    if (!panel_) return Object::findObjectOfType<CompletePanal>();
+    return panel_->gameObject().activeInHierarchy() ? panel_.get() : nullptr;
 }
 
 // Every bike after the first is a respawn; the panel pays a frame or more after the finish.
 void MenuRideLog::follow(Ride& ride) {
-    auto* bike = Object::findObjectOfType<Motorcycle_Controller>();
+    auto* bike = activeBike();
     if (bike && bike != bike_.get()) {
         ++ride.bikes;
         bike_ = bike;
     }
     ride.coinsPaid = PlayerPrefs::getInt("TotalCoins") - ride.coinsBefore;
-    const auto* panel = Object::findObjectOfType<CompletePanal>();
+    const CompletePanal* panel = shownPanel();
     if (panel && ride.level >= 1 && ride.level <= static_cast<int>(panel->levelScores.size()))
         ride.raceScore = panel->levelScores[static_cast<size_t>(ride.level - 1)];
     if (!ride.outcome.empty()) return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CompletePanal;
 class Motorcycle_Controller;
 
 // The rides of "scene1" for the report: each from the moment the controls appear to the finish, with the
@@ -40,8 +41,12 @@ private:
     void follow(Ride& ride);
     void end(Ride& ride, const std::string& outcome);
     static std::string openOutcome(const Ride& ride);
+    Motorcycle_Controller* activeBike();
+    const CompletePanal* shownPanel();
 
     std::vector<Ride> rides_;
+    // Kept from frame to frame so that the scene is not searched every frame.
     Ref<Motorcycle_Controller> bike_;
+    Ref<CompletePanal> panel_;
     std::optional<double> firstEnd_;
 };
