@@ -1,5 +1,6 @@
 #include "app/stuntline/Autopilot.h"
 
+#include "app/stuntline/SpeedPlan.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -13,18 +14,20 @@
 #include "game/ride/InputController.h"
 #include "game/ride/bikeController.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
-constexpr float noGround = -std::numeric_limits<float>::infinity();
-constexpr float cellWidth = 0.25f;
-constexpr float probeHeight = 400.0f;
 constexpr float flightStep = 0.04f;
 constexpr float longestFlight = 3.0f;
 constexpr float pitchDeadBand = 5.0f;
 constexpr float steepestLanding = 30.0f;
+// Speeds this close to the allowed one are kept as they are.
+constexpr float speedDeadBand = 0.25f;
+// Below this the bike is not crept forward but stopped: the throttle held on a near-standing bike gathers
+// the stall push, which would throw it at what it waits for.
+constexpr float slowestRoll = 2.0f;
 
 }  // namespace
 
@@ -76,6 +79,8 @@ void Autopilot::beforeUpdate() {
         end(Outcome::Quit);
         return;
     }
+    // A crashed bike goes back to a checkpoint, before the gates it had set off for.
+    if (!bike_->canDetectFall) gates_.clear();
     if (bike_->playerState == PlayerStates::Alive && bike_->canDetectFall) ride();
 }
 
@@ -93,7 +98,8 @@ void Autopilot::startRide() {
     outcome_ = Outcome::Riding;
     bestX_ = bike_->transform().position().x;
     bestXTime_ = Time::time();
-    ground_.clear();
+    track_.clear();
+    gates_.clear();
 }
 
 void Autopilot::tapThroughGate() {
@@ -110,15 +116,34 @@ bool Autopilot::stalled() {
 }
 
 void Autopilot::ride() {
-    input_->OnUpwardKeyPress();
+    const Rigidbody* body = bike_->bikeRigidBody.get();
+    if (!body) return;
+    const float x = body->position().x;
+    const float speed = body->velocity().x;
+    const float now = Time::time();
+    track_.look(x - SpeedPlan::halfLength * 2.0f, x + SpeedPlan::lookAhead, now);
     const auto& wheels = bike_->wheelColliders;
     const bool front = !wheels.empty() && wheels[0] && wheels[0]->isGrounded();
     const bool rear = wheels.size() > 1 && wheels[1] && wheels[1]->isGrounded();
+    const float top = bike_->MaxMoveVel;
+    if (front || rear) {
+        const float allowed =
+            std::min(SpeedPlan::allowedSpeed(track_, x, top), gates_.allowedSpeed(track_, x, speed, now, top));
+        throttle(speed, allowed);
+    }
     if (front && rear) {
         input_->OnForwardOrBackwardKeyRelease();
         return;
     }
     lean(pitchDegrees() - landingSlope());
+}
+
+// Letting go of the throttle on the ground brakes.
+void Autopilot::throttle(float speed, float allowed) {
+    if (speed > allowed + speedDeadBand || allowed < slowestRoll)
+        input_->OnUpwardAndDownwardKeyRelease();
+    else if (speed < allowed - speedDeadBand || allowed >= bike_->MaxMoveVel)
+        input_->OnUpwardKeyPress();
 }
 
 // Forward lean noses the bike down, backward lifts it.
@@ -142,28 +167,12 @@ float Autopilot::landingSlope() const {
     Vector3 p = bike_->transform().position();
     Vector3 v = body->velocity();
     for (float t = 0.0f; t < longestFlight; t += flightStep) {
-        if (p.y <= groundAt(p.x)) break;
+        if (p.y <= track_.groundAt(p.x)) break;
         p += v * flightStep;
         v.y += Physics::gravity().y * flightStep;
     }
-    const float ahead = groundAt(p.x + 0.75f);
-    const float behind = groundAt(p.x - 0.75f);
-    if (ahead == noGround || behind == noGround) return 0.0f;
+    const float ahead = track_.groundAt(p.x + 0.75f);
+    const float behind = track_.groundAt(p.x - 0.75f);
+    if (ahead == TrackAhead::noGround || behind == TrackAhead::noGround) return 0.0f;
     return Mathf::clamp(std::atan2(ahead - behind, 1.5f) * Mathf::Rad2Deg, -steepestLanding, steepestLanding);
-}
-
-// The highest solid surface at x that belongs to no rigid body: the track and what stands on it.
-float Autopilot::groundAt(float x) const {
-    const int cell = static_cast<int>(std::floor(x / cellWidth));
-    if (const auto it = ground_.find(cell); it != ground_.end()) return it->second;
-    float height = noGround;
-    const Vector3 origin{(static_cast<float>(cell) + 0.5f) * cellWidth, probeHeight, 0.0f};
-    for (const RaycastHit& hit : Physics::raycastAll(origin, {0.0f, -1.0f, 0.0f}, probeHeight * 2.0f,
-                                                     Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore)) {
-        if (hit.rigidbody) continue;
-        height = hit.point.y;
-        break;
-    }
-    ground_[cell] = height;
-    return height;
 }

@@ -1,18 +1,21 @@
 #pragma once
+#include "app/stuntline/GateWatch.h"
+#include "app/stuntline/TrackAhead.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
 #include <string>
-#include <unordered_map>
 
 class Runtime;
 class bikeController;
 class InputController;
 
-// Rides a framework level with no one at the controls: taps through the start gate, then throttles and
-// leans through the scene's InputController, reading the bike's pose and the track ahead by ray casts.
-// It keeps to the public controls a player's on-screen buttons use.
+// Rides a framework level with no one at the controls: taps through the start gate, then throttles, brakes
+// and leans through the scene's InputController. It reads the bike's pose and what a rider sees ahead: the
+// ground, the obstacles on it and over it, and how the gates move; it brakes where flying off an edge would
+// meet a roof, waits for gates, and leans in the air to land along the ground. It keeps to the public
+// controls a player's on-screen buttons use.
 class Autopilot final : public EngineModule {
 public:
     enum class Outcome { Riding, Complete, GameOver, Quit };
@@ -49,12 +52,12 @@ private:
     void startRide();
     void tapThroughGate();
     void ride();
+    void throttle(float speed, float allowed);
     void lean(float pitchError);
     bool stalled();
     float pitchDegrees() const;
     // The ground's slope where the bike's flight meets it, in degrees, nose up positive.
     float landingSlope() const;
-    float groundAt(float x) const;
 
     Settings settings_;
     Outcome outcome_ = Outcome::Riding;
@@ -65,6 +68,6 @@ private:
     int frame_ = 0;
     float bestX_ = 0.0f;
     float bestXTime_ = 0.0f;
-    // Ground heights by track cell; the track does not move.
-    mutable std::unordered_map<int, float> ground_;
+    TrackAhead track_;
+    GateWatch gates_;
 };

@@ -8,8 +8,6 @@
 namespace {
 
 constexpr float stopBelowGround = 4.0f;
-// A par ride keeps this average speed from the start to the finish line.
-constexpr float parSpeed = 11.0f;
 constexpr float firstLevelParCoins = 40.0f;
 constexpr float parCoinsPerLevel = 2.0f;
 
@@ -18,7 +16,7 @@ int levelNumber(const std::string& scene) { return std::stoi(scene.substr(scene.
 // The score card pays multiplier / t² coins for a ride of t seconds: a ride at par pays the level's par
 // coins, a faster one more, on short and long levels alike.
 float scoreMultiplier(const WorldLevelPlans::Level& level) {
-    const float par = level.track.finishLine() / parSpeed;
+    const float par = level.parSeconds;
     const float coins = firstLevelParCoins + parCoinsPerLevel * static_cast<float>(levelNumber(level.scene) - 1);
     return std::round(coins * par * par);
 }

@@ -15,9 +15,15 @@ public:
         Drop,          // a steep step down
         Pool,          // a ramp over water
         PoolChain,     // two pools with a short deck between them
+        Landing,       // a ramp over a gap onto a downhill landing, met nose down by leaning forward
+        Underpass,     // a steep drop under a low roof, and a climb out: a fast bike flies into the roof
+        Crest,         // a hill with a low bridge over its far side: a fast bike leaves the crest and meets it
+        Gate,          // a gate that rises and sinks: wait for it to open
     };
 
     static void draw(Track& t, Kind kind, float difficulty);
+    // Seconds a good ride loses on the section against riding its length at par speed: braking, waiting.
+    static float delay(Kind kind, float difficulty);
     // A short kicker that throws the bike over an obstacle standing a few metres past it.
     static void kickerOver(Track& t, float obstacleHeight, float kickerRise = 1.0f);
 
@@ -31,4 +37,8 @@ private:
     static void drop(Track& t, float d);
     static void pool(Track& t, float d);
     static void poolChain(Track& t, float d);
+    static void landing(Track& t, float d);
+    static void underpass(Track& t, float d);
+    static void crest(Track& t, float d);
+    static void gate(Track& t, float d);
 };

@@ -12,6 +12,13 @@ constexpr float fallZoneHeight = 12.0f;
 constexpr float waterDepth = 1.1f;
 constexpr float triggerHeight = 6.0f;
 constexpr float startBack = 14.0f;  // ground behind the start, then a drop
+constexpr float crateDepth = trackWidth * 0.6f;
+// A gate stands this tall and travels from just under the ground to well over a rider's head.
+constexpr float gateWidth = 0.8f;
+constexpr float gateHeight = 3.0f;
+constexpr float gateLowest = -0.6f;
+constexpr float gateHighest = 4.8f;
+constexpr float twoPi = 6.2831853f;
 
 }  // namespace
 
@@ -49,6 +56,14 @@ void Track::fallZone(float x0, float x1, float top) {
 }
 
 void Track::obstacle(float ahead, float width, float height) { pending_.push_back({x() + ahead, width, height}); }
+
+void Track::beam(float ahead, float width, float clearance, float thickness) {
+    pending_.push_back({x() + ahead + width * 0.5f, width, thickness, clearance});
+}
+
+void Track::gate(float ahead, float period) {
+    pending_.push_back({x() + ahead, gateWidth, gateHeight, (gateLowest + gateHighest) * 0.5f, period});
+}
 
 void Track::checkpoint() {
     SceneNode point = SceneNode::instance("framework/CheckPoint", "CheckPoint_" + std::to_string(++checkpoints_));
@@ -100,6 +115,25 @@ SceneNode Track::ground(const TrackProfile::Piece& p, int index) const {
     return slab;
 }
 
+// Crates stand on the ground, beams hang over it, gates sway up and down about the middle of their travel.
+SceneNode Track::obstacleNode(const Pending& o, int index) const {
+    const char* kind = o.period > 0.0f ? "Gate_" : o.above > 0.0f ? "Beam_" : "Obstacle_";
+    SceneNode node(kind + std::to_string(index));
+    node.tag("Obstacle")
+        .at(o.x, groundAt(o.x) + o.above + o.height * 0.5f, 0.0f)
+        .add(SceneNode::box({o.width, o.height, crateDepth}))
+        .shows("Cube", {o.width, o.height, crateDepth},
+               {palette_.obstacle[0], palette_.obstacle[1], palette_.obstacle[2]});
+    if (o.period > 0.0f) {
+        YAML::Node sway = SceneNode::component("TrignometricMovement");
+        sway["MovementDistance"] = SceneNode::list({0.0f, (gateHighest - gateLowest) * 0.5f, 0.0f});
+        sway["MovementFrequency"] = SceneNode::list({0.0f, twoPi / o.period, 0.0f});
+        sway["CheckForSin_Y_Move"] = true;
+        node.add(sway);
+    }
+    return node;
+}
+
 std::vector<SceneNode> Track::objects() const {
     std::vector<SceneNode> all;
     SceneNode ground("Track");
@@ -110,17 +144,7 @@ std::vector<SceneNode> Track::objects() const {
     start.tag("StartSpawnPoint").at(0.0f, groundAt(0.0f) + 0.15f, 0.0f);
     all.push_back(start);
     int n = 0;
-    for (const Pending& o : pending_) {
-        SceneNode crate("Obstacle_" + std::to_string(++n));
-        YAML::Node box = SceneNode::component("BoxCollider");
-        box["size"] = SceneNode::list({o.width, o.height, trackWidth * 0.6f});
-        crate.tag("Obstacle")
-            .at(o.x, groundAt(o.x) + o.height * 0.5f, 0.0f)
-            .add(box)
-            .shows("Cube", {o.width, o.height, trackWidth * 0.6f},
-                   {palette_.obstacle[0], palette_.obstacle[1], palette_.obstacle[2]});
-        all.push_back(crate);
-    }
+    for (const Pending& o : pending_) all.push_back(obstacleNode(o, ++n));
     for (const SceneNode& h : hazards_) all.push_back(h);
     SceneNode floor("FallZone_Floor");
     YAML::Node box = SceneNode::component("BoxCollider");

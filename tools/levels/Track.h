@@ -23,6 +23,10 @@ public:
     void water(float width, float drop);
     // An obstacle `ahead` metres in front of the pen, standing on the ground there (drawn or still to be drawn).
     void obstacle(float ahead, float width, float height);
+    // An obstacle hanging over the ground `ahead` metres on: its underside `clearance` above that ground.
+    void beam(float ahead, float width, float clearance, float thickness);
+    // A gate that rises clear of a rider and sinks into the ground again, once every `period` seconds.
+    void gate(float ahead, float period);
     void checkpoint();
     void finish(float runOut);
 
@@ -38,11 +42,13 @@ public:
     std::vector<SceneNode> objects() const;
 
 private:
+    // An obstacle placed before the ground under it is drawn; `above` is its underside over that ground.
     struct Pending {
-        float x, width, height;
+        float x, width, height, above = 0.0f, period = 0.0f;
     };
 
     void fallZone(float x0, float x1, float top);
+    SceneNode obstacleNode(const Pending& o, int index) const;
     SceneNode ground(const TrackProfile::Piece& p, int index) const;
 
     Palette palette_;

@@ -1,8 +1,8 @@
 #include "tools/levels/WorldLevelPlans.h"
 
-#include "tools/levels/Sections.h"
 #include "tools/levels/Variation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -12,77 +12,40 @@ using Kind = Sections::Kind;
 
 constexpr float startRun = 44.0f;
 constexpr float finishRunOut = 40.0f;
+constexpr float finalRun = 20.0f;
 constexpr float landing = 10.0f;    // flat ground after each section
 constexpr float easyRunUp = 18.0f;  // then the run-up to the next, shorter as the levels get harder
 constexpr float hardRunUp = 12.0f;
+// Each level's par is at least this much longer than the level before.
+constexpr float parStep = 3.5f;
 
 struct Introduced {
     Kind kind;
-    int level;  // the first level that has it
+    int level;  // the first mixed level that has it
 };
 
-// What each world is built from, in the order a player meets it.
-std::vector<Introduced> repertoire(Scenery::World world) {
+// What each world mixes in beside the lessons, in the order a player meets it.
+std::vector<Introduced> worldPieces(Scenery::World world) {
     switch (world) {
         case Scenery::World::Airport:
-            return {{Kind::Jump, 1},  {Kind::Kicker, 1}, {Kind::Hills, 1},        {Kind::Drop, 3},
-                    {Kind::Ledge, 5}, {Kind::StepUp, 8}, {Kind::DoubleKicker, 11}};
+            return {{Kind::Jump, 5}, {Kind::Kicker, 5}, {Kind::Hills, 5},   {Kind::Landing, 5},
+                    {Kind::Drop, 6}, {Kind::Ledge, 8},  {Kind::StepUp, 10}, {Kind::DoubleKicker, 12}};
         case Scenery::World::Forest:
-            return {{Kind::Hills, 1},        {Kind::Jump, 1},   {Kind::Kicker, 1}, {Kind::Ledge, 1},
-                    {Kind::DoubleKicker, 6}, {Kind::StepUp, 9}, {Kind::Drop, 12}};
+            return {{Kind::Hills, 5}, {Kind::Jump, 5},         {Kind::Kicker, 5},  {Kind::Landing, 5},
+                    {Kind::Ledge, 6}, {Kind::DoubleKicker, 8}, {Kind::StepUp, 10}, {Kind::Drop, 12}};
         case Scenery::World::Water:
-            return {{Kind::Pool, 1},   {Kind::Kicker, 1},        {Kind::Hills, 1}, {Kind::PoolChain, 5},
-                    {Kind::StepUp, 8}, {Kind::DoubleKicker, 11}, {Kind::Ledge, 14}};
+            return {{Kind::Pool, 5},      {Kind::Kicker, 5}, {Kind::Hills, 5},         {Kind::Landing, 5},
+                    {Kind::PoolChain, 6}, {Kind::StepUp, 8}, {Kind::DoubleKicker, 11}, {Kind::Ledge, 14}};
     }
     return {};
 }
 
-}  // namespace
+// The pieces that need more than the throttle, from the first mixed level on. Gates are fewer: the wait for
+// one is never the same twice.
+const std::vector<Kind> skills{Kind::Underpass, Kind::Crest, Kind::Gate, Kind::Underpass, Kind::Crest};
 
-std::vector<WorldLevelPlans::Level> WorldLevelPlans::all() {
-    std::vector<Level> levels;
-    for (const Scenery::World world : {Scenery::World::Airport, Scenery::World::Forest, Scenery::World::Water}) {
-        levels.push_back(first(world));
-        for (int n = 2; n <= perWorld; ++n) levels.push_back(generated(world, n));
-    }
-    return levels;
-}
-
-WorldLevelPlans::Level WorldLevelPlans::first(Scenery::World world) {
-    switch (world) {
-        case Scenery::World::Airport: return airport();
-        case Scenery::World::Forest: return forest();
-        case Scenery::World::Water: return water();
-    }
-    return airport();
-}
-
-// More sections each level, harder each, with a checkpoint after every second one; the world's later
-// sections join as the numbers rise.
-WorldLevelPlans::Level WorldLevelPlans::generated(Scenery::World world, int n) {
-    const float difficulty = static_cast<float>(n - 1) / static_cast<float>(perWorld - 1);
-    const std::vector<Kind> order = sectionOrder(world, n);
-    Track t(palette(world));
-    t.flat(startRun);
-    for (size_t i = 0; i < order.size(); ++i) {
-        Sections::draw(t, order[i], difficulty);
-        t.flat(landing);
-        // Past the landing, so a bike put back here has the whole run-up to the next section.
-        if (i % 2 == 1 && i + 1 < order.size()) t.checkpoint();
-        t.flat(easyRunUp + (hardRunUp - easyRunUp) * difficulty);
-    }
-    t.finish(finishRunOut);
-    return {name(world) + "Level_" + std::to_string(n), t, sky(world), world};
-}
-
-// One section more than the level before, in rounds of every section the world has by level n, each
-// round shuffled, so no kind is left out for long.
-std::vector<Kind> WorldLevelPlans::sectionOrder(Scenery::World world, int n) {
-    std::vector<Kind> kinds;
-    for (const Introduced& k : repertoire(world))
-        if (k.level <= n) kinds.push_back(k.kind);
-    const auto count = static_cast<size_t>(firstSections(world) + n - 1);
-    Variation vary(static_cast<std::uint32_t>(n * 7919 + static_cast<int>(world)));
+// `count` kinds in rounds of all of `kinds`, each round shuffled, so no kind is left out for long.
+std::vector<Kind> rounds(const std::vector<Kind>& kinds, size_t count, Variation& vary) {
     std::vector<Kind> order;
     while (order.size() < count) {
         std::vector<Kind> round = kinds;
@@ -93,14 +56,96 @@ std::vector<Kind> WorldLevelPlans::sectionOrder(Scenery::World world, int n) {
     return order;
 }
 
-// About as many sections as the hand-drawn first level of the world has.
-int WorldLevelPlans::firstSections(Scenery::World world) {
-    switch (world) {
-        case Scenery::World::Airport: return 5;
-        case Scenery::World::Forest: return 6;
-        case Scenery::World::Water: return 7;
+}  // namespace
+
+// What a section adds to a level's par: its length with its run-up and landing, and what it costs.
+float WorldLevelPlans::sectionSeconds(const Step& step, float runUp) {
+    Track alone(Track::Palette{});
+    Sections::draw(alone, step.kind, step.difficulty);
+    return (alone.x() + runUp + landing) / parSpeed + Sections::delay(step.kind, step.difficulty);
+}
+
+std::vector<WorldLevelPlans::Level> WorldLevelPlans::all() {
+    std::vector<Level> levels;
+    for (const Scenery::World world : {Scenery::World::Airport, Scenery::World::Forest, Scenery::World::Water}) {
+        float shortestPar = 0.0f;
+        for (int n = 1; n <= perWorld; ++n) {
+            levels.push_back(build(world, n, n <= lessons ? lesson(world, n) : mixed(world, n), shortestPar));
+            shortestPar = levels.back().parSeconds + parStep;
+        }
     }
-    return 5;
+    return levels;
+}
+
+// The sections in order, each with a landing and a run-up after it and a checkpoint after every second one.
+// A lesson draws all of its sections and lengthens its last run where it would be quicker than
+// `shortestPar`; a mixed level draws sections until it is as long as that.
+WorldLevelPlans::Level WorldLevelPlans::build(Scenery::World world, int n, const std::vector<Step>& steps,
+                                              float shortestPar) {
+    const bool lesson = n <= lessons;
+    const float runUp = easyRunUp + (hardRunUp - easyRunUp) * static_cast<float>(n - 1) / (perWorld - 1);
+    Track t(palette(world));
+    t.flat(startRun);
+    float delays = 0.0f;
+    const auto par = [&t, &delays] { return (t.x() + finalRun) / parSpeed + delays; };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        // A mixed level ends where one more section would take it further past its length than it is short.
+        if (!lesson && par() + sectionSeconds(steps[i], runUp) * 0.5f > shortestPar) break;
+        if (i > 0) t.flat(runUp);
+        Sections::draw(t, steps[i].kind, steps[i].difficulty);
+        delays += Sections::delay(steps[i].kind, steps[i].difficulty);
+        t.flat(landing);
+        // Past the landing, so a bike put back here has the whole run-up to the next section.
+        if (i % 2 == 1) t.checkpoint();
+    }
+    const float shortfall = std::max(0.0f, shortestPar - par());
+    t.flat(finalRun + shortfall * parSpeed);
+    const float parSeconds = par() - finalRun / parSpeed;
+    t.finish(finishRunOut);
+    return {name(world) + "Level_" + std::to_string(n), t, sky(world), world, parSeconds};
+}
+
+// Level 1: the throttle on hills. 2: leaning to land on a downhill. 3: braking before a drop under a roof.
+// 4: waiting for a gate. Each lesson meets its piece a few times, harder each time, with a piece from
+// the lessons before in between.
+std::vector<WorldLevelPlans::Step> WorldLevelPlans::lesson(Scenery::World world, int n) {
+    const Kind own = world == Scenery::World::Water    ? Kind::Pool
+                     : world == Scenery::World::Forest ? Kind::Jump
+                                                       : Kind::Kicker;
+    switch (n) {
+        case 1: return {{Kind::Hills, 0.0f}, {own, 0.0f}, {Kind::Hills, 0.25f}, {Kind::Hills, 0.5f}};
+        case 2:
+            return {
+                {Kind::Landing, 0.0f}, {Kind::Hills, 0.3f}, {Kind::Landing, 0.3f}, {own, 0.3f}, {Kind::Landing, 0.6f}};
+        case 3:
+            return {{Kind::Hills, 0.2f},
+                    {Kind::Underpass, 0.0f},
+                    {own, 0.2f},
+                    {Kind::Underpass, 0.3f},
+                    {Kind::Underpass, 0.6f}};
+        default:
+            return {{Kind::Gate, 0.0f}, {own, 0.3f}, {Kind::Gate, 0.3f}, {Kind::Underpass, 0.3f}, {Kind::Gate, 0.6f}};
+    }
+}
+
+// The lessons' pieces and the world's own, spread evenly, three in eight a lesson's: more than a level can
+// hold, which takes as many as its length asks for.
+std::vector<WorldLevelPlans::Step> WorldLevelPlans::mixed(Scenery::World world, int n) {
+    const float difficulty = static_cast<float>(n - 1) / static_cast<float>(perWorld - 1);
+    std::vector<Kind> own;
+    for (const Introduced& k : worldPieces(world))
+        if (k.level <= n) own.push_back(k.kind);
+    Variation vary(static_cast<std::uint32_t>(n * 7919 + static_cast<int>(world) * 104729));
+    const size_t total = 40;
+    const size_t skillCount = 3 * total / 8;
+    const std::vector<Kind> hard = rounds(skills, skillCount, vary);
+    const std::vector<Kind> easy = rounds(own, total - skillCount, vary);
+    std::vector<Step> steps;
+    for (size_t i = 0, s = 0, e = 0; i < total; ++i) {
+        const bool skill = (i + 1) * skillCount / total != i * skillCount / total;
+        steps.push_back({skill ? hard[s++] : easy[e++], difficulty});
+    }
+    return steps;
 }
 
 std::string WorldLevelPlans::name(Scenery::World world) {
@@ -131,92 +176,4 @@ std::array<float, 3> WorldLevelPlans::sky(Scenery::World world) {
         case Scenery::World::Water: return {0.6f, 0.8f, 0.95f};
     }
     return {};
-}
-
-// Concrete and painted lines: a bump, one short gap, one crate to clear and a step down.
-WorldLevelPlans::Level WorldLevelPlans::airport() {
-    Track t(palette(Scenery::World::Airport));
-    t.flat(44.0f);
-    t.slope(6.0f, 0.6f);
-    t.flat(4.0f);
-    t.slope(6.0f, -0.6f);
-    t.flat(20.0f);
-    t.checkpoint();
-    t.flat(28.0f);
-    t.slope(6.0f, 1.2f);
-    t.gap(4.0f, 1.2f);
-    t.flat(32.0f);
-    Sections::kickerOver(t, 1.0f);
-    t.flat(30.0f);
-    t.checkpoint();
-    t.flat(28.0f);
-    t.slope(8.0f, -2.0f);
-    t.flat(24.0f);
-    t.finish(40.0f);
-    return {"AirportLevel_1", t, sky(Scenery::World::Airport), Scenery::World::Airport};
-}
-
-// Roots and logs: rolling hills, a gap, logs to clear off kickers and a drop from a ledge.
-WorldLevelPlans::Level WorldLevelPlans::forest() {
-    Track t(palette(Scenery::World::Forest));
-    t.flat(44.0f);
-    t.slope(8.0f, 1.5f);
-    t.flat(6.0f);
-    t.slope(8.0f, -1.5f);
-    t.flat(18.0f);
-    t.checkpoint();
-    t.flat(22.0f);
-    t.slope(6.0f, 1.2f);
-    t.gap(5.0f, 1.2f);
-    t.flat(26.0f);
-    Sections::kickerOver(t, 0.9f);
-    t.flat(26.0f);
-    t.checkpoint();
-    t.flat(18.0f);
-    t.slope(12.0f, 3.0f);
-    t.flat(12.0f);
-    t.gap(4.0f, 3.0f);
-    t.flat(28.0f);
-    Sections::kickerOver(t, 1.0f);
-    t.flat(26.0f);
-    t.checkpoint();
-    t.flat(18.0f);
-    t.slope(6.0f, 1.4f);
-    t.gap(6.0f, 1.4f);
-    t.flat(30.0f);
-    t.finish(40.0f);
-    return {"ForestLevel_1", t, sky(Scenery::World::Forest), Scenery::World::Forest};
-}
-
-// Docks and open water: pools to jump, a raised pier, a long pool off a ramp.
-WorldLevelPlans::Level WorldLevelPlans::water() {
-    Track t(palette(Scenery::World::Water));
-    t.flat(44.0f);
-    t.slope(6.0f, 1.2f);
-    t.water(5.0f, 1.2f);
-    t.flat(24.0f);
-    t.checkpoint();
-    t.flat(20.0f);
-    t.slope(6.0f, 1.0f);
-    t.water(5.0f, 0.0f);
-    t.flat(20.0f);
-    Sections::kickerOver(t, 0.9f);
-    t.flat(20.0f);
-    t.slope(8.0f, -1.0f);
-    t.flat(18.0f);
-    t.checkpoint();
-    t.flat(22.0f);
-    t.slope(7.0f, 1.5f);
-    t.water(7.0f, 1.5f);
-    t.flat(24.0f);
-    t.slope(10.0f, 2.0f);
-    t.flat(10.0f);
-    t.water(5.0f, 2.0f);
-    t.flat(24.0f);
-    t.checkpoint();
-    t.flat(20.0f);
-    Sections::kickerOver(t, 1.0f);
-    t.flat(30.0f);
-    t.finish(40.0f);
-    return {"WaterLevel_1", t, sky(Scenery::World::Water), Scenery::World::Water};
 }
