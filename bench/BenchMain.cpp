@@ -1,6 +1,7 @@
 // Runs every benchmark, then prints each figure as a ratio to its reference from the same run
 // (a benchmark "X" is paired with "X_Reference") and against its goal (counter "goal_ns"), if it has one.
-// A counter "per" divides the time of one iteration into a figure per item.
+// A counter "per" divides the time of one iteration into a figure per item. A benchmark that measures
+// something other than its own time gives it as counter "figure" (with "goal"), its unit as its label.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@ namespace {
 struct Figure {
     double ns = 0.0;
     double goal = 0.0;
+    std::string unit = "ns";
 };
 
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -26,6 +28,11 @@ public:
             // A figure per item: the time of one iteration over "per" items.
             if (const auto it = run.counters.find("per"); it != run.counters.end() && it->second > 0)
                 f.ns /= it->second;
+            if (const auto it = run.counters.find("figure"); it != run.counters.end()) {
+                f.ns = it->second;
+                f.unit = run.report_label;
+                if (const auto goal = run.counters.find("goal"); goal != run.counters.end()) f.goal = goal->second;
+            }
         }
     }
 
@@ -36,16 +43,19 @@ public:
             if (name.size() > 10 && name.compare(name.size() - 10, 10, "_Reference") == 0) continue;
             const auto ref = figures_.find(name + "_Reference");
             const double refNs = ref == figures_.end() ? 0.0 : ref->second.ns;
-            std::printf("%-48s %11.1f ns ", name.c_str(), f.ns);
-            refNs > 0 ? std::printf("%11.1f ns %7.2fx ", refNs, f.ns / refNs) : std::printf("%14s %8s ", "-", "-");
-            f.goal > 0 ? std::printf("<= %6.0f ns %s\n", f.goal, f.ns <= f.goal ? "met" : "MISSED")
-                       : std::printf("%12s\n", "-");
+            const char* unit = f.unit.c_str();
+            std::printf("%-48s %11.1f %-3s", name.c_str(), f.ns, unit);
+            refNs > 0 ? std::printf("%11.1f %-3s%7.2fx ", refNs, unit, f.ns / refNs)
+                      : std::printf("%14s %8s ", "-", "-");
+            f.goal > 0
+                ? std::printf("<= %6.*f %s %s\n", f.goal < 100 ? 1 : 0, f.goal, unit, f.ns <= f.goal ? "met" : "MISSED")
+                : std::printf("%12s\n", "-");
         }
     }
 
 private:
     static std::string baseName(std::string name) {
-        for (const char* suffix : {"_median", "/repeats"}) {
+        for (const char* suffix : {"_median", "/repeats", "/iterations:"}) {
             const auto at = name.find(suffix);
             if (at != std::string::npos) name = name.substr(0, at);
         }

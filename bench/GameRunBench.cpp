@@ -2,58 +2,23 @@
 // screenshots, against the same ride drawn by nobody; ninety seconds of drawn rides; a scene1 ride against
 // its start-up. Reports the wall time and the peak resident memory of the whole process (goal: 200 MiB for
 // the drawn runs).
-#include <benchmark/benchmark.h>
+#include "bench/GameProcess.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 constexpr double peakRssGoalMiB = 200.0;
 
-struct Run {
-    bool ok = false;
-    double peakRssMiB = 0.0;
-};
-
-Run runGame(std::vector<std::string> args) {
-    const std::string data = (std::filesystem::temp_directory_path() / "stuntline-bench-run").string();
-    std::filesystem::remove_all(data);
-    args.insert(args.begin(), STUNTLINE_GAME_BINARY);
-    args.insert(args.end(), {"--data-dir", data});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    Run run;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        run.ok = wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        run.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    }
-    posix_spawn_file_actions_destroy(&files);
-    std::filesystem::remove_all(data);
-    return run;
-}
-
 void gameRun(benchmark::State& state, const std::vector<std::string>& args, double goalMiB) {
     double peak = 0.0;
     for (auto _ : state) {
-        const Run run = runGame(args);
+        const GameProcess run = runGame(args);
         if (!run.ok) state.SkipWithError("the game run failed");
         peak = std::max(peak, run.peakRssMiB);
     }

@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -101,8 +102,9 @@ std::string adList(const nlohmann::json& ads) {
     return list.empty() ? "none" : list;
 }
 
+// A video driver asked of SDL by name (SDL_VIDEODRIVER=offscreen among them) is a display too.
 bool displayPresent() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;
 }
@@ -210,6 +212,13 @@ bool GameRunner::configure(std::string& error) {
         error = "cannot write the input recording " + options_.recordFile;
         return false;
     }
+    if (!options_.frameTimesFile.empty()) {
+        frameTimes_.open(options_.frameTimesFile);
+        if (!frameTimes_) {
+            error = "cannot write the frame times to " + options_.frameTimesFile;
+            return false;
+        }
+    }
     return useProfile(error);
 }
 
@@ -304,6 +313,9 @@ void GameRunner::frame() {
     const auto started = std::chrono::steady_clock::now();
     runtime_->step();
     ++framesRun_;
+    if (frameTimes_.is_open())
+        frameTimes_ << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count()
+                    << '\n';
     if (autopilot_ && autopilot_->outcome() == Autopilot::Outcome::Quit) rides_->quit();
     rides_->refresh();
     if (menuPilot_ && menuPilot_->outcome() == MotorcycleAutopilot::Outcome::GaveUp) menuRides_->quit();

@@ -2,6 +2,7 @@
 #include "app/stuntline/RunOptions.h"
 #include "platform/ads/SandboxProfile.h"
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,8 @@ private:
     MenuAutopilot* menuAutopilot_ = nullptr;
     bool windowed_ = false;
     int framesRun_ = 0;
+    // --frame-times: each frame's milliseconds of work, the wait for the next frame left out.
+    std::ofstream frameTimes_;
     // Under the autopilot, a scene that cannot be loaded ends the run: no ride would ever come.
     std::string failure_;
 };

@@ -57,6 +57,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     app.add_option("--record", o.recordFile,
                    "write the run's input to FILE by frame; --input FILE with the same start, flow and seed "
                    "plays it again");
+    app.add_option("--frame-times", o.frameTimesFile,
+                   "write how long each frame took to compute and draw, in milliseconds, one a line, to FILE");
     app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--seconds", o.seconds, "stop after S seconds of unscaled time")
         ->check(secondsBetween(shortestPeriod, longestSeconds));

@@ -11,6 +11,7 @@ struct RunOptions {
     bool keepGoing = false;
     std::string inputFile;
     std::string recordFile;
+    std::string frameTimesFile;
     std::optional<int> frames;
     std::optional<double> seconds;
     int fps = 60;
