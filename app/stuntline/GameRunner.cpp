@@ -25,6 +25,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "game/progress/GameMenuManager.h"
 #include "game/rewards/TimeManager.h"
 #include "platform/ads/AdSandbox.h"
 
@@ -147,14 +148,15 @@ void GameRunner::play() {
 int GameRunner::end() {
     std::string error;
     finish();
-    report_->setFailure(failure_);
+    const std::string failure = failure_.empty() ? gaveUp_ : failure_;
+    report_->setFailure(failure);
     if (!options_.reportFile.empty() && !report_->write(options_.reportFile, error)) {
         std::cerr << "stuntline: " << error << "\n";
         return 1;
     }
     if (options_.reportFile != "-") printSummary();
-    if (failure_.empty()) return 0;
-    std::cerr << "stuntline: the autopilot gave up: " << failure_ << "\n";
+    if (failure.empty()) return 0;
+    std::cerr << "stuntline: the autopilot gave up: " << failure << "\n";
     return 1;
 }
 
@@ -318,7 +320,12 @@ void GameRunner::frame() {
                     << '\n';
     if (autopilot_ && autopilot_->outcome() == Autopilot::Outcome::Quit) rides_->quit();
     rides_->refresh();
-    if (menuPilot_ && menuPilot_->outcome() == MotorcycleAutopilot::Outcome::GaveUp) menuRides_->quit();
+    if (menuPilot_ && menuPilot_->outcome() == MotorcycleAutopilot::Outcome::GaveUp) {
+        menuRides_->quit();
+        if (gaveUp_.empty())
+            gaveUp_ = "scene1 mode " + std::to_string(GameMenuManager::modeNum) + " level " +
+                      std::to_string(GameMenuManager::levelNum) + ": " + menuPilot_->giveUpReason();
+    }
     menuRides_->refresh();
     // A window shows frames at the asked rate at most; headless runs never wait.
     if (windowed_) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / options_.fps));
@@ -326,6 +333,7 @@ void GameRunner::frame() {
 
 bool GameRunner::shouldStop() const {
     if (Application::isQuitRequested() || !failure_.empty()) return true;
+    if (!gaveUp_.empty() && !options_.keepGoing) return true;
     // A menu the autopilot cannot get through leads to no ride: there is nothing to wait for.
     if (menuAutopilot_ && menuAutopilot_->gaveUp()) return true;
     if (options_.frames) return framesRun_ >= *options_.frames;

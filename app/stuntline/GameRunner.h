@@ -61,4 +61,6 @@ private:
     std::ofstream frameTimes_;
     // Under the autopilot, a scene that cannot be loaded ends the run: no ride would ever come.
     std::string failure_;
+    // The menu ride's autopilot gave up on a ride: the run fails, though --keep-going rides on.
+    std::string gaveUp_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -51,19 +52,23 @@ MotorcycleAutopilot& MotorcycleAutopilot::install(Runtime& runtime, Settings set
 }
 
 void MotorcycleAutopilot::beforeUpdate() {
-    if (outcome_ != Outcome::Riding) {
-        // The ride's bike goes with its scene: the next scene1 is a new ride.
-        if (bike_) return;
-        outcome_ = Outcome::Riding;
-        revives_ = 0;
+    // Each scene1 loaded is a new ride; a revive keeps the ride.
+    if (const int scene = SceneManager::getActiveScene().handle(); scene != sceneHandle_) {
+        sceneHandle_ = scene;
+        newRide();
     }
-    if (!bike_) {
-        // A player waits for the intro shot to hand over: the ride's controls show.
-        if (!GameObject::find("controls")) return;
+    if (outcome_ != Outcome::Riding) return;
+    // A player waits for the intro shot to hand over: the ride's controls show.
+    if (!bike_ && GameObject::find("controls")) {
         bike_ = Object::findObjectOfType<Motorcycle_Controller>();
-        if (!bike_) return;
-        startRide();
+        if (bike_) startRide();
     }
+    // The clock runs on with no bike in hand too: behind the failed panel, say, with no revive coming.
+    if (stalled()) {
+        giveUp("no metre of progress in " + std::to_string(static_cast<int>(settings_.giveUpSeconds)) + " s");
+        return;
+    }
+    if (!bike_) return;
     if (BodyTrigger::finish) {
         outcome_ = Outcome::Complete;
         hold(0.0f, 0.0f);
@@ -73,18 +78,22 @@ void MotorcycleAutopilot::beforeUpdate() {
         afterCrash();
         return;
     }
-    if (stalled()) {
-        giveUp();
-        return;
-    }
     ride();
+}
+
+void MotorcycleAutopilot::newRide() {
+    outcome_ = Outcome::Riding;
+    giveUpReason_.clear();
+    revives_ = 0;
+    bike_ = nullptr;
+    progressAt_ = -1.0;
 }
 
 void MotorcycleAutopilot::startRide() {
     crashedAt_ = -1.0;
     bestX_ = bike_->transform().position().x;
     if (bike_->body) bestX_ = bike_->body->position().x;
-    bestXTime_ = Time::time();
+    progressAt_ = Time::unscaledTime();
 }
 
 // The revive button rebuilds the bike at the last checkpoint; the next frame finds the new one.
@@ -93,7 +102,7 @@ void MotorcycleAutopilot::afterCrash() {
     if (crashedAt_ < 0.0) crashedAt_ = Time::unscaledTime();
     if (Time::unscaledTime() - crashedAt_ < settings_.secondsBeforeRevive) return;
     if (revives_ >= settings_.mostRevives) {
-        giveUp();
+        giveUp("crashed after " + std::to_string(revives_) + " revives");
         return;
     }
     if (ScreenButtons::tap("Revive")) {
@@ -103,19 +112,19 @@ void MotorcycleAutopilot::afterCrash() {
     }
 }
 
-void MotorcycleAutopilot::giveUp() {
+void MotorcycleAutopilot::giveUp(const std::string& reason) {
     outcome_ = Outcome::GaveUp;
+    giveUpReason_ = reason;
     hold(0.0f, 0.0f);
 }
 
 bool MotorcycleAutopilot::stalled() {
-    if (!bike_->body) return false;
-    const float x = bike_->body->position().x;
-    if (x > bestX_ + 1.0f) {
-        bestX_ = x;
-        bestXTime_ = Time::time();
+    if (progressAt_ < 0.0) return false;
+    if (bike_ && bike_->body && bike_->body->position().x > bestX_ + 1.0f) {
+        bestX_ = bike_->body->position().x;
+        progressAt_ = Time::unscaledTime();
     }
-    return Time::time() - bestXTime_ > settings_.giveUpSeconds;
+    return Time::unscaledTime() - progressAt_ > settings_.giveUpSeconds;
 }
 
 // Throttle, braking down to a crawl before a shelf; the lean keeps the wheels down on the ground and matches the

@@ -19,7 +19,8 @@ public:
     enum class Outcome { Riding, Complete, GaveUp };
 
     struct Settings {
-        // Game seconds without a metre of progress after which it gives up.
+        // Unscaled seconds without a metre of progress after which it gives up: they run on while the
+        // failed panel stops the game's clock.
         float giveUpSeconds = 40.0f;
         int mostRevives = 5;
         // Unscaled seconds between a crash and the tap on the revive button.
@@ -32,14 +33,17 @@ public:
     static MotorcycleAutopilot& install(Runtime& runtime, Settings settings);
 
     Outcome outcome() const { return outcome_; }
+    // Why it gave up, for the run's report; empty otherwise.
+    const std::string& giveUpReason() const { return giveUpReason_; }
 
     void beforeUpdate() override;
 
 private:
+    void newRide();
     void startRide();
     void ride();
     void afterCrash();
-    void giveUp();
+    void giveUp(const std::string& reason);
     bool stalled();
     void hold(float throttle, float lean);
     bool grounded(const Rigidbody& wheel) const;
@@ -51,9 +55,12 @@ private:
     Settings settings_;
     Outcome outcome_ = Outcome::Riding;
     Ref<Motorcycle_Controller> bike_;
+    std::string giveUpReason_;
     int revives_ = 0;
     double crashedAt_ = -1.0;
+    int sceneHandle_ = -1;
     float bestX_ = 0.0f;
-    float bestXTime_ = 0.0f;
+    // Unscaled time of the last metre gained; negative until the ride's controls first show.
+    double progressAt_ = -1.0;
     mutable std::unordered_map<int, float> ground_;
 };
