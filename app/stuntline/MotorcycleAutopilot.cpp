@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -32,8 +33,8 @@ constexpr float steepestLanding = 35.0f;
 constexpr float groundProbe = 0.25f;
 // Fast enough to clear every pit off its kicker, slow enough to land before the next one.
 constexpr float cruiseSpeed = 14.0f;
-// Far enough to brake from cruising speed before a shelf's edge.
-constexpr float shelfLookAhead = 24.0f;
+// Far enough to brake from cruising speed before a shelf's edge: the brake takes about 2.5 m/s a second off.
+constexpr float shelfLookAhead = 45.0f;
 
 // The track and what stands on it; the bike and the rider are not ground.
 int trackLayers() {
@@ -192,7 +193,8 @@ float MotorcycleAutopilot::landingSlope() const {
     return Mathf::clamp(std::atan2(ahead - behind, 1.4f) * Mathf::Rad2Deg, -steepestLanding, steepestLanding);
 }
 
-// The highest solid surface at x that belongs to no moving body; cached by cell, the track stands still.
+// The highest solid surface at x that belongs to no moving body and is no beam overhead; cached by cell, the track
+// stands still.
 float MotorcycleAutopilot::groundAt(float x) const {
     const int cell = static_cast<int>(std::floor(x / cellWidth));
     if (const auto it = ground_.find(cell); it != ground_.end()) return it->second;
@@ -200,7 +202,7 @@ float MotorcycleAutopilot::groundAt(float x) const {
     const Vector3 origin{(static_cast<float>(cell) + 0.5f) * cellWidth, probeHeight, 0.0f};
     for (const RaycastHit& hit : Physics::raycastAll(origin, {0.0f, -1.0f, 0.0f}, probeHeight * 2.0f, trackLayers(),
                                                      QueryTriggerInteraction::Ignore)) {
-        if (hit.rigidbody) continue;
+        if (hit.rigidbody || (hit.collider && hit.collider->gameObject().compareTag("Overhead"))) continue;
         height = hit.point.y;
         break;
     }

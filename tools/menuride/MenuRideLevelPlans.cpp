@@ -1,5 +1,6 @@
 #include "tools/menuride/MenuRideLevelPlans.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -19,7 +20,7 @@ constexpr std::array<Feature, 10> modeTwo{Feature::Laser, Feature::Hill,  Featur
 
 // The first four levels of a mode teach one thing each: the throttle over hills, landing a jump over a
 // pit, slowing for a drop onto a shelf, the fire trap that lights as the bike comes. Later levels mix
-// them, a hazard more every second level, and end over two hills.
+// them, a hazard more every second level, with a shelf among them, and end over two hills.
 std::vector<Feature> features(int mode, int level) {
     using F = Feature;
     const Feature hazard = mode == 1 ? F::Water : F::Laser;
@@ -32,7 +33,10 @@ std::vector<Feature> features(int mode, int level) {
     }
     const auto& cycle = mode == 1 ? modeOne : modeTwo;
     std::vector<Feature> list;
-    for (int i = 0; i < 3 + level / 2; ++i) list.push_back(cycle[static_cast<size_t>(level - 1 + i) % cycle.size()]);
+    for (int i = 0; i < 3 + level / 2; ++i) {
+        list.push_back(cycle[static_cast<size_t>(level - 1 + i) % cycle.size()]);
+        if (i == 1) list.push_back(F::Shelf);
+    }
     list.push_back(F::Hill);
     list.push_back(F::Hill);
     return list;
@@ -96,6 +100,8 @@ MenuTrack MenuRideLevelPlans::build(int mode, int level) {
     const float d = static_cast<float>(level - 1) + (mode == 2 ? 1.0f : 0.0f);
     const std::vector<Feature> plan = features(mode, level);
     const size_t count = plan.size();
+    // From the fifth level on the run-ups grow too, so that every level takes longer than the one before.
+    const float runUp = 30.0f + 4.0f * static_cast<float>(std::max(0, level - 5));
     t.coins(5, 3.0f);
     t.flat(34.0f);
     // A checkpoint stands just past a landing, a full run-up before the next hazard.
@@ -104,7 +110,7 @@ MenuTrack MenuRideLevelPlans::build(int mode, int level) {
         t.flat(8.0f);
         if (i % 2 == 1 && i + 1 < count) t.checkpoint();
         t.coins(3, 3.0f);
-        t.flat(30.0f);
+        t.flat(runUp);
     }
     t.flat(10.0f);
     t.finish();

@@ -21,6 +21,14 @@ constexpr float shelfDrop = 2.5f;
 constexpr float shelfLength = 8.0f;
 constexpr float shelfFarGap = 2.5f;
 constexpr float shelfFarDrop = 1.5f;
+// The beam over the shelf's far end, from the cut's edge: a bike that rolls off the edge at a crawl rides under
+// it, one that flies off fast meets it with the rider.
+constexpr float beamFrom = 6.0f;
+constexpr float beamTo = 9.5f;
+constexpr float beamBottom = 0.3f;
+constexpr float beamTop = 1.2f;
+// What the rider meets overhead; the menu ride's autopilot reads the ground beneath it.
+constexpr const char* overheadTag = "Overhead";
 
 YAML::Node refs(const std::vector<std::string>& paths) {
     YAML::Node list(YAML::NodeType::Sequence);
@@ -75,9 +83,28 @@ void MenuTrack::flipJump(float kickerRise, float width) {
 }
 
 void MenuTrack::shelf() {
+    const float edgeX = x();
+    const float edgeY = y();
     gap(shelfCut, shelfDrop);
     flat(shelfLength);
     gap(shelfFarGap, shelfFarDrop);
+    SceneNode beam("Beam_" + std::to_string(++counter_));
+    const float length = beamTo - beamFrom;
+    const float height = beamTop - beamBottom;
+    beam.tag(overheadTag)
+        .at(edgeX + (beamFrom + beamTo) * 0.5f, edgeY + (beamBottom + beamTop) * 0.5f)
+        .add(SceneNode::box({length, height, trackWidth}))
+        .shows("Cube", {length, height, trackWidth}, {0.3f, 0.3f, 0.33f});
+    // The posts stand beside the track, out of the bike's plane.
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneNode post("Post");
+        const float postHeight = shelfDrop + beamBottom;
+        post.at(0.0f, -(height + postHeight) * 0.5f, side * (trackWidth * 0.5f + 0.2f))
+            .scaled(0.3f, postHeight, 0.3f)
+            .looks("Cube", {palette_.accent[0], palette_.accent[1], palette_.accent[2]});
+        beam.child(post);
+    }
+    hazards_.push_back(beam);
 }
 
 void MenuTrack::bridge(int planks) {

@@ -33,8 +33,9 @@ public:
     void fireTrap(float width, float kicker, float flameHeight);
     // A flip jump: a steep kicker, a long flight over a pit and a landing slope, room to loop in the air.
     void flipJump(float kickerRise, float width);
-    // A drop onto a shelf with a narrow pit past it, landing lower: a bike slowed down lands on the shelf
-    // and rolls off its far edge down to the ground beyond; a fast one flies over both.
+    // A drop onto a shelf with a narrow pit past it, landing lower: a bike slowed down lands on the shelf,
+    // rides under the beam over its far end and rolls off down to the ground beyond; a fast one flies into
+    // the beam.
     void shelf();
     // Coins every `spacing` metres over the next stretch of ground, and a ring over the last jump.
     void coins(int count, float spacing);
