@@ -70,8 +70,9 @@ void MenuRideLog::follow(Ride& ride) {
         ++ride.bikes;
         bike_ = bike;
     }
-    ride.coinsPaid = PlayerPrefs::getInt("TotalCoins") - ride.coinsBefore;
     const CompletePanal* panel = shownPanel();
+    // In a ride only the complete panel pays, and reading the coins is a database query: read while it shows.
+    if (panel) ride.coinsPaid = PlayerPrefs::getInt("TotalCoins") - ride.coinsBefore;
     if (panel && ride.level >= 1 && ride.level <= static_cast<int>(panel->levelScores.size()))
         ride.raceScore = panel->levelScores[static_cast<size_t>(ride.level - 1)];
     if (!ride.outcome.empty()) return;
