@@ -1,5 +1,6 @@
 // Runs every benchmark, then prints each figure as a ratio to its reference from the same run
-// (a benchmark "X" is paired with "X_Reference") and against its goal (counter "goal_ns"), if it has one.
+// (a benchmark "X" is paired with "X_Reference") and against its goal, if it has one: counter "goal_ns", or
+// "goal_ratio", a bound on the ratio to the reference.
 // A counter "per" divides the time of one iteration into a figure per item. A benchmark that measures
 // something other than its own time gives it as counter "figure" (with "goal"), its unit as its label.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@ namespace {
 struct Figure {
     double ns = 0.0;
     double goal = 0.0;
+    double goalRatio = 0.0;
     std::string unit = "ns";
 };
 
@@ -25,6 +27,7 @@ public:
             Figure& f = figures_[baseName(run.benchmark_name())];
             f.ns = run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
             if (const auto it = run.counters.find("goal_ns"); it != run.counters.end()) f.goal = it->second;
+            if (const auto it = run.counters.find("goal_ratio"); it != run.counters.end()) f.goalRatio = it->second;
             // A figure per item: the time of one iteration over "per" items.
             if (const auto it = run.counters.find("per"); it != run.counters.end() && it->second > 0)
                 f.ns /= it->second;
@@ -43,13 +46,13 @@ public:
             if (name.size() > 10 && name.compare(name.size() - 10, 10, "_Reference") == 0) continue;
             const auto ref = figures_.find(name + "_Reference");
             const double refNs = ref == figures_.end() ? 0.0 : ref->second.ns;
+            const double goal = f.goalRatio > 0 ? f.goalRatio * refNs : f.goal;
             const char* unit = f.unit.c_str();
             std::printf("%-48s %11.1f %-3s", name.c_str(), f.ns, unit);
             refNs > 0 ? std::printf("%11.1f %-3s%7.2fx ", refNs, unit, f.ns / refNs)
                       : std::printf("%14s %8s ", "-", "-");
-            f.goal > 0
-                ? std::printf("<= %6.*f %s %s\n", f.goal < 100 ? 1 : 0, f.goal, unit, f.ns <= f.goal ? "met" : "MISSED")
-                : std::printf("%12s\n", "-");
+            goal > 0 ? std::printf("<= %6.*f %s %s\n", goal < 100 ? 1 : 0, goal, unit, f.ns <= goal ? "met" : "MISSED")
+                     : std::printf("%12s\n", "-");
         }
     }
 

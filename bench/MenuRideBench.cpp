@@ -4,12 +4,7 @@
 
 namespace {
 
-RunOptions levelTenRun() {
-    RunOptions options = headlessRun("panel", "scene1");
-    options.mode = 1;
-    options.level = 10;
-    return options;
-}
+RunOptions levelTenRun() { return sceneOneRun(1, 10); }
 
 // The reference stands still for as many frames: the same scene, level, bike and panels, with no input.
 Ride play(benchmark::State& state, bool riding, int frames) {

@@ -1,6 +1,7 @@
 #include "engine/core/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,6 +34,32 @@ void BM_PreferenceStoreDurableSetInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.setInt("TotalCoins", ++value));
 }
 BENCHMARK(BM_PreferenceStoreDurableSetInt)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+// SQLite alone in the same durability mode (WAL, synchronous=FULL) and table: the same prepared insert of an
+// integer, replacing the key's row, one autocommit transaction each.
+void BM_PreferenceStoreDurableSetInt_Reference(benchmark::State& state) {
+    const BenchFolder folder;
+    sqlite3* db = nullptr;
+    sqlite3_open(folder.file("plain.db").c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO prefs (key, type, value) VALUES ('TotalCoins', 'int', ?1) "
+                       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                       -1, &insert, nullptr);
+    int value = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(insert, 1, ++value);
+        if (sqlite3_step(insert) != SQLITE_DONE) state.SkipWithError("the insert failed");
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_PreferenceStoreDurableSetInt_Reference)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PreferenceStoreGetInt(benchmark::State& state) {
     const BenchFolder folder;

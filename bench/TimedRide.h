@@ -30,6 +30,14 @@ inline RunOptions headlessRun(const std::string& flow, const std::string& scene)
     return options;
 }
 
+// A menu ride: `--flow panel --scene scene1 --mode M --level L`.
+inline RunOptions sceneOneRun(int mode, int level) {
+    RunOptions options = headlessRun("panel", "scene1");
+    options.mode = mode;
+    options.level = level;
+    return options;
+}
+
 // Plays one run to its end; the first ride's outcome tells whether it finished.
 inline Ride playTimed(benchmark::State& state, const RunOptions& options) {
     state.PauseTiming();

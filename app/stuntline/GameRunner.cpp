@@ -18,6 +18,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/progress/GameMenuManager.h"
 #include "game/rewards/TimeManager.h"
+#include "game/startup/Corvaniclocal.h"
 #include "platform/ads/AdSandbox.h"
 
 #include <algorithm>
@@ -205,6 +207,7 @@ bool GameRunner::configure(std::string& error) {
     report_->setMenuRides(menuRides_.get());
     installModules();
     if (!options_.timeService.empty()) TimeManager::defaultAddress = options_.timeService;
+    if (options_.splashSeconds) Corvaniclocal::splashSeconds = static_cast<float>(*options_.splashSeconds);
     report_->setAds(&runtime_->module<AdSandbox>().recorder());
     if (!options_.inputFile.empty() && !runtime_->module<InputSystem>().loadScript(options_.inputFile)) {
         error = "cannot use the input file " + options_.inputFile;
@@ -327,6 +330,11 @@ void GameRunner::frame() {
                       std::to_string(GameMenuManager::levelNum) + ": " + menuPilot_->giveUpReason();
     }
     menuRides_->refresh();
+    if (!options_.untilScene.empty()) {
+        const Scene& scene = SceneManager::getActiveScene();
+        reachedUntilScene_ = reachedUntilScene_ || scene.name() == options_.untilScene ||
+                             std::to_string(scene.buildIndex()) == options_.untilScene;
+    }
     // A window shows frames at the asked rate at most; headless runs never wait.
     if (windowed_) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / options_.fps));
 }
@@ -336,6 +344,7 @@ bool GameRunner::shouldStop() const {
     if (!gaveUp_.empty() && !options_.keepGoing) return true;
     // A menu the autopilot cannot get through leads to no ride: there is nothing to wait for.
     if (menuAutopilot_ && menuAutopilot_->gaveUp()) return true;
+    if (reachedUntilScene_) return true;
     if (options_.frames) return framesRun_ >= *options_.frames;
     const double now = Time::unscaledTime();
     if (options_.seconds && now >= *options_.seconds - 1e-9) return true;

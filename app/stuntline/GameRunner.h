@@ -59,6 +59,8 @@ private:
     int framesRun_ = 0;
     // --frame-times: each frame's milliseconds of work, the wait for the next frame left out.
     std::ofstream frameTimes_;
+    // The scene of --until-scene has had a frame.
+    bool reachedUntilScene_ = false;
     // Under the autopilot, a scene that cannot be loaded ends the run: no ride would ever come.
     std::string failure_;
     // The menu ride's autopilot gave up on a ride: the run fails, though --keep-going rides on.

@@ -62,6 +62,11 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--seconds", o.seconds, "stop after S seconds of unscaled time")
         ->check(secondsBetween(shortestPeriod, longestSeconds));
+    app.add_option("--until-scene", o.untilScene, "stop after the first frame of scene NAME")
+        ->check(CLI::Validator(checkScene, "NAME|INDEX"));
+    app.add_option("--splash-seconds", o.splashSeconds,
+                   "the splash's timers wait at most S seconds (default: its own, 3 to 25 s)")
+        ->check(secondsBetween(0.0, longestSeconds));
     app.add_option("--fps", o.fps, "frames per second of the headless clock")->check(CLI::Range(1, 1000));
     app.add_option("--screenshot-dir", o.screenshotDir, "write screenshots here");
     app.add_option("--screenshot-every", o.screenshotEvery, "seconds between screenshots")

@@ -14,6 +14,8 @@ struct RunOptions {
     std::string frameTimesFile;
     std::optional<int> frames;
     std::optional<double> seconds;
+    std::optional<double> splashSeconds;
+    std::string untilScene;
     int fps = 60;
     std::string screenshotDir;
     double screenshotEvery = 0.0;

@@ -46,6 +46,12 @@ PhysicsWorld::~PhysicsWorld() {
     bodies_.clear();
 }
 
+const btDiscreteDynamicsWorld& PhysicsWorld::dynamics() const { return bullet_->dynamics(); }
+
+bool PhysicsWorld::objectsMayTouch(const btCollisionObject& a, const btCollisionObject& b) const {
+    return filter_->objectsMayTouch(a, b);
+}
+
 void PhysicsWorld::fixedStep(float step) {
     syncStructure();
     for (auto& b : bodies_) b->beforeStep();

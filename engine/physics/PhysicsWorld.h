@@ -16,6 +16,8 @@ class JointProxy;
 class Rigidbody;
 class WheelCollider;
 class WheelSolver;
+class btCollisionObject;
+class btDiscreteDynamicsWorld;
 
 // The physics backend: one 0.02 s step per fixed step, then the trigger and collision callbacks.
 // Before the step, colliders and bodies moved by scripts are pushed into the simulation; after it,
@@ -34,6 +36,11 @@ public:
     bool isIgnoringCollision(const Collider& a, const Collider& b) const;
     // The layer matrix changed: every pair is decided again.
     void layerMatrixChanged();
+
+    // The Bullet world as the last step left it, and whether the filter lets two of its objects touch: for
+    // benchmarks that measure the engine against bare Bullet.
+    const btDiscreteDynamicsWorld& dynamics() const;
+    bool objectsMayTouch(const btCollisionObject& a, const btCollisionObject& b) const;
 
 private:
     // The physics components report their lifecycle here.

@@ -21,7 +21,6 @@
 #include "game/ads/config/AGameUtils.h"
 #include "game/ads/config/AdIDs.h"
 #include "game/ads/config/CorvaneAds.h"
-#include "game/ads/native/NativeAdTest.h"
 #include "game/ads/config/NetworkHandler.h"
 #include "game/ads/config/StringCipher.h"
 #include "game/ads/mediation/AdsMainManagerController.h"
@@ -29,6 +28,7 @@
 #include "game/ads/mediation/adapters/AdsFBInterstitialController.h"
 #include "game/ads/mediation/adapters/AdsManagerMainMenu.h"
 #include "game/ads/mediation/adapters/AdsStartappAdController.h"
+#include "game/ads/native/NativeAdTest.h"
 #include "game/ads/promo/FuLLInster_ImageSaver.h"
 #include "game/ads/promo/FullInster_ImageController.h"
 #include "game/ads/promo/PromoCache.h"
@@ -40,6 +40,7 @@
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/FacebookSdk.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -69,7 +70,12 @@ const ClassState::Registrar reset{[] {
     Corvaniclocal::StartAppCalled = false;
     Corvaniclocal::ShowstartAppFlag.clear();
     Corvaniclocal::probeAddress = Corvaniclocal::defaultProbeAddress;
+    Corvaniclocal::splashSeconds.reset();
 }};
+
+float splashDelay(float seconds) {
+    return Corvaniclocal::splashSeconds ? std::min(seconds, *Corvaniclocal::splashSeconds) : seconds;
+}
 
 bool onAndroid() { return Application::platform() == RuntimePlatform::Android; }
 
@@ -160,6 +166,7 @@ void Corvaniclocal::Start() {
     Corvaniclocal_ins = this;
     Time::setTimeScale(1.0f);
     time = 0.0f;
+    scenetime = splashDelay(scenetime);
     if (onetimecall) {
         if (onAndroid()) {
             startCoroutine(readLocalDocumentFromPackage());
@@ -269,7 +276,7 @@ void Corvaniclocal::onTimer() {
     Debug::log("nextscene");
     setBarSpeed(30.0f);
     if (NativeAdTest::NativeLoaded && NativeAdTest::native_ins) NativeAdTest::native_ins->OnDisable();
-    invoke("loadnextscene", 1.0f);
+    invoke("loadnextscene", splashDelay(1.0f));
 }
 
 void Corvaniclocal::onlinePhase() {
@@ -299,7 +306,7 @@ void Corvaniclocal::accountPhase() {
         onetimecall = secondcheck = false;
         startUpAds();
         setBarSpeed(10.0f);
-        invoke("loadnextscene", 3.0f);
+        invoke("loadnextscene", splashDelay(3.0f));
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // The page the connectivity probe asks for; any reliable public page will do.
     static inline std::string probeAddress;
     static const char* const defaultProbeAddress;
+    // Set: the splash's timers wait at most this long (the command line shortens them for measurements).
+    static inline std::optional<float> splashSeconds;
 
     // Scene references.
     Ref<GameObject> admanagerprefab;
