@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -109,15 +110,20 @@ T* GameObject::addComponent() {
     return static_cast<T*>(addComponent(std::make_unique<T>()));
 }
 
-// The component as a T, or null. Searches by type ask this of every component they pass, and a failed
-// dynamic_cast walks the whole class tree, so which component classes are no T is remembered per class.
+// The component as a T, or null. Searches by type ask this of every component they pass, and a dynamic_cast
+// walks the class tree comparing names, so whether a component class is a T is remembered per class; a
+// component class known to be one is cast down directly.
 template <class T>
 T* componentAs(Component* component) {
     static std::unordered_map<const std::type_info*, bool> isT;
     const std::type_info* type = &typeid(*component);
     auto known = isT.find(type);
     if (known == isT.end()) known = isT.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
-    return known->second ? dynamic_cast<T*>(component) : nullptr;
+    if (!known->second) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);
 }
 
 template <class T>

@@ -134,7 +134,7 @@ void ContactTracker::deliverTo(Collider& self, Rigidbody* selfBody, Collider& ot
 void ContactTracker::deliverOn(GameObject& object, Collider& other, Phase phase, const Collision* collision) {
     receivers_.clear();
     for (const auto& component : object.components())
-        if (auto* b = dynamic_cast<MonoBehaviour*>(component.get())) receivers_.push_back(b);
+        if (auto* b = componentAs<MonoBehaviour>(component.get())) receivers_.push_back(b);
     for (MonoBehaviour* b : receivers_) {
         if (!b->isAlive()) continue;
         if (!collision) {
