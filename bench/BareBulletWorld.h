@@ -48,6 +48,13 @@ public:
         const auto it = copies_.find(original);
         return it == copies_.end() ? nullptr : btRigidBody::upcast(it->second);
     }
+    // Puts the copy of a collider of the original somewhere else, as a script moving it does.
+    void move(const btCollisionObject* original, const btTransform& pose) {
+        const auto it = copies_.find(original);
+        if (it == copies_.end()) return;
+        it->second->setWorldTransform(pose);
+        world_.updateSingleAabb(it->second);
+    }
     // Joints of a kind this copy does not know, empty when all were copied.
     const std::string& unknownJoints() const { return unknownJoints_; }
     int bodies() const { return bodies_; }

@@ -2,7 +2,7 @@
 // engine and game, averaged over every frame of the run) against bare Bullet doing that ride's physics: a world
 // holding copies of the bodies, joints and track shapes the level put into the game's world, stepped as the
 // engine steps (one 0.02 s step per fixed step), each body set before its step to the state it had in the
-// game's step. Goal: within 1.2 times the bare world.
+// game's step, each carried collider moved where the game moved it. Goal: within 1.2 times the bare world.
 #include "bench/BareBulletWorld.h"
 #include "bench/TimedRide.h"
 #include "engine/core/GameObject.h"
@@ -21,20 +21,43 @@ struct BodyState {
     int activation;
 };
 
-// Before every fixed step, as the game's scripts leave it: the state of each body in the game's world.
+// A collider of no body that a script or its parent moved: triggers carried by the bike.
+struct ColliderMove {
+    const btCollisionObject* collider;
+    btTransform pose;
+};
+
+struct Step {
+    std::vector<BodyState> bodies;
+    std::vector<ColliderMove> moves;
+};
+
+// Before every fixed step, as the game's scripts leave it: the state of each body in the game's world, and the
+// colliders that moved since the last step.
 class StepRecorder : public MonoBehaviour {
 public:
-    std::vector<std::vector<BodyState>> steps;
+    std::vector<Step> steps;
 
     void FixedUpdate() override {
         const btCollisionObjectArray& objects =
             Runtime::current().module<PhysicsWorld>().dynamics().getCollisionObjectArray();
-        std::vector<BodyState>& step = steps.emplace_back();
-        for (int i = 0; i < objects.size(); ++i)
-            if (const btRigidBody* body = btRigidBody::upcast(objects[i]); body && !body->isStaticObject())
-                step.push_back({body, body->getWorldTransform(), body->getLinearVelocity(), body->getAngularVelocity(),
-                                body->getActivationState()});
+        Step& step = steps.emplace_back();
+        for (int i = 0; i < objects.size(); ++i) {
+            const btCollisionObject* object = objects[i];
+            if (const btRigidBody* body = btRigidBody::upcast(object); body && !body->isStaticObject()) {
+                step.bodies.push_back({body, body->getWorldTransform(), body->getLinearVelocity(),
+                                       body->getAngularVelocity(), body->getActivationState()});
+                continue;
+            }
+            const auto [last, first] = lastPoses_.try_emplace(object, object->getWorldTransform());
+            if (first || last->second == object->getWorldTransform()) continue;
+            last->second = object->getWorldTransform();
+            step.moves.push_back({object, object->getWorldTransform()});
+        }
     }
+
+private:
+    std::unordered_map<const btCollisionObject*, btTransform> lastPoses_;
 };
 
 RunOptions rideRun() {
@@ -50,9 +73,9 @@ void BM_Scene1RideFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Scene1RideFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void replay(BareBulletWorld& bare, const std::vector<std::vector<BodyState>>& steps) {
-    for (const std::vector<BodyState>& step : steps) {
-        for (const BodyState& s : step) {
+void replay(BareBulletWorld& bare, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        for (const BodyState& s : step.bodies) {
             btRigidBody* copy = bare.copyOf(s.body);
             if (!copy) continue;
             copy->setWorldTransform(s.pose);
@@ -60,6 +83,7 @@ void replay(BareBulletWorld& bare, const std::vector<std::vector<BodyState>>& st
             copy->setAngularVelocity(s.spin);
             copy->forceActivationState(s.activation);
         }
+        for (const ColliderMove& move : step.moves) bare.move(move.collider, move.pose);
         bare.step(Time::fixedDeltaTime());
     }
 }
