@@ -284,7 +284,9 @@ void GameRunner::installModules() {
     // screen: the size stays what the player or the command line gave it.
     Screen::setResolution(Screen::width(), Screen::height(), false);
     runtime_->addModule(std::make_unique<PhysicsWorld>());
-    runtime_->addModule(std::make_unique<WebRequests>());
+    WebRequestSettings web;
+    web.trustedAuthorities = options_.caFile;
+    runtime_->addModule(std::make_unique<WebRequests>(web));
     runtime_->addModule(std::make_unique<PrefabLibrary>());
 }
 

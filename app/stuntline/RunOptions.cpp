@@ -77,6 +77,10 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     app.add_option("--ads-sandbox", o.adsSandbox, "the sandbox ad networks' profile")->check(CLI::ExistingFile);
     app.add_option("--time-service", o.timeService,
                    "where the daily reward asks the time (default http://127.0.0.1:8080/time)");
+    app.add_option("--ca-file", o.caFile,
+                   "trust the certificate authorities in this PEM file in place of the system's (web requests "
+                   "still verify every certificate)")
+        ->check(CLI::ExistingFile);
     app.add_option("--seed", o.seed, "seed of everything random");
     app.add_option("--log-level", o.logLevel, "info, warning or error (default: info; warning in the headless demo)")
         ->check(CLI::IsMember({"info", "warning", "error"}));

@@ -24,6 +24,7 @@ struct RunOptions {
     std::string platform = "android";
     std::string adsSandbox;
     std::string timeService;  // empty: the shipped address
+    std::string caFile;       // empty: the system's certificate authorities
     unsigned seed = 1;
     bool seedGiven = false;
     std::string logLevel;  // empty: info, or warning for the headless demo
