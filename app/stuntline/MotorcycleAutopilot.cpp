@@ -154,8 +154,11 @@ void MotorcycleAutopilot::ride() {
         hold(fast || lift > wheelieLimit * 2.0f ? 0.0f : 1.0f, lean);
         return;
     }
+    // The lean settles the landing; so do the throttle, which lifts the nose, and the brake, which drops it, as
+    // they spin the rear wheel the other way.
     const float error = pitch - landingSlope();
-    hold(1.0f, error > airDeadBand ? 1.0f : error < -airDeadBand ? -1.0f : 0.0f);
+    const float push = error > airDeadBand ? 1.0f : error < -airDeadBand ? -1.0f : 0.0f;
+    hold(-push, push);
 }
 
 // Lean: -1 back (nose up), +1 forward (nose down).

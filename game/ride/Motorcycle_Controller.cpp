@@ -321,7 +321,7 @@ void Motorcycle_Controller::drive() {
     }
     if (!rearWheel) return;
     setRotationFrozen(*rearWheel, false);
-    rearWheel->addTorque({0.0f, 0.0f, -speed * Time::deltaTime()}, ForceMode::Impulse);
+    turnRearWheel(-speed * Time::deltaTime());
     if (!dirt) return;
     if (onGround) {
         if (!dirt->isPlaying()) dirt->play();
@@ -336,10 +336,21 @@ void Motorcycle_Controller::applyBrake() {
     if (brake) {
         setRotationFrozen(*rearWheel, true);
         setRotationFrozen(*rearWheel, false);
-        rearWheel->addTorque({0.0f, 0.0f, speed * Time::deltaTime()}, ForceMode::Impulse);
+        turnRearWheel(speed * Time::deltaTime());
     } else {
         setRotationFrozen(*rearWheel, false);
     }
+}
+
+// The engine and the brake turn the wheel against the frame: what the wheel takes, the frame takes back the
+// other way, so the bike's spin is kept. In the air the throttle lifts the nose and the brake drops it. A wheel
+// at about its top spin takes nothing more, and gives the frame nothing.
+void Motorcycle_Controller::turnRearWheel(float impulse) {
+    rearWheel->addTorque({0.0f, 0.0f, impulse}, ForceMode::Impulse);
+    if (!rearFork) return;
+    const float spin = rearWheel->angularVelocity().z;
+    if (spin * impulse > 0.0f && std::abs(spin) >= rearWheel->maxAngularVelocity() * 0.98f) return;
+    rearFork->addTorque({0.0f, 0.0f, -impulse}, ForceMode::Impulse);
 }
 
 void Motorcycle_Controller::probeGround() {

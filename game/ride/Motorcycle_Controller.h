@@ -94,6 +94,7 @@ private:
     void respawnOnRequest();
     void drive();
     void applyBrake();
+    void turnRearWheel(float impulse);
     void probeGround();
     void animateRider();
 
