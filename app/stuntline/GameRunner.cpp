@@ -275,6 +275,7 @@ void GameRunner::installModules() {
     else if (!options_.screenshotDir.empty())
         render.backend = RenderBackend::Offscreen;
     render.vsync = windowed_;
+    render.icon = "textures/icon.png";
     render.screenshotFolder = screenshotFolder();
     if (!render.screenshotFolder.empty())
         render.screenshotEverySeconds =

@@ -97,6 +97,14 @@ void GlContext::drawableSize(int& width, int& height) const { SDL_GL_GetDrawable
 
 void GlContext::resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
 
+void GlContext::setIcon(int width, int height, const unsigned char* rgba) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 void GlContext::swap() { SDL_GL_SwapWindow(window_); }
 
 std::string GlContext::rendererName() const {

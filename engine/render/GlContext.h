@@ -37,6 +37,8 @@ public:
     // The drawable size of the window in pixels.
     void drawableSize(int& width, int& height) const;
     void resize(int width, int height);
+    // The window's icon, from RGBA rows top first.
+    void setIcon(int width, int height, const unsigned char* rgba);
     void swap();
     std::string rendererName() const;
 

@@ -52,6 +52,25 @@ void RenderSystem::start() {
         return;
     }
     rendererName_ = gl_->context().rendererName();
+    if (settings_.backend == RenderBackend::Window && !settings_.icon.empty()) showIcon();
+}
+
+void RenderSystem::showIcon() {
+    std::string error;
+    const std::shared_ptr<Texture2D> icon = Texture2D::tryLoad(settings_.icon, error);
+    if (!icon) {
+        Debug::logWarning("Render: no window icon (" + error + ")");
+        return;
+    }
+    // Textures keep their bottom row first; the window wants the top one.
+    const int w = icon->width(), h = icon->height();
+    const std::vector<std::uint8_t>& pixels = icon->pixels();
+    std::vector<std::uint8_t> rows(pixels.size());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(h - 1 - y)), row,
+                    rows.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+    gl_->context().setIcon(w, h, rows.data());
 }
 
 RenderBackend RenderSystem::backend() const { return gl_ ? settings_.backend : RenderBackend::None; }

@@ -25,6 +25,8 @@ public:
         int width = 0;  // 0: keep the Screen's size
         int height = 0;
         std::string title = "Stuntline";
+        // A PNG for the window's icon, from the assets folder or absolute; none keeps the system's.
+        std::string icon;
         bool vsync = false;
         // With a folder and a period above 0, a PNG of the frame every that many seconds of unscaled time,
         // named by frame number. A relative folder is under the persistent-data folder.
@@ -59,6 +61,7 @@ public:
 
 private:
     void start();
+    void showIcon();
     void followScreenSize();
     void writeScreenshot(const std::string& path);
     void takeDueScreenshot();

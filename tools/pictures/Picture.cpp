@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 Picture::Picture(int width, int height)
     : width_(width), height_(height), rgba_(static_cast<std::size_t>(width) * height * 4) {}
@@ -13,6 +14,17 @@ void Picture::fill(int x0, int y0, int x1, int y1, Colour colour) {
     for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y)
         for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x)
             std::copy(colour.begin(), colour.end(), rgba_.begin() + (static_cast<std::ptrdiff_t>(y) * width_ + x) * 4);
+}
+
+void Picture::disc(int cx, int cy, int radius, Colour colour) {
+    for (int y = -radius; y <= radius; ++y)
+        for (int x = -radius; x <= radius; ++x)
+            if (x * x + y * y <= radius * radius + radius) fill(cx + x, cy + y, cx + x + 1, cy + y + 1, colour);
+}
+
+void Picture::line(int x0, int y0, int x1, int y1, int radius, Colour colour) {
+    const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+    for (int i = 0; i <= steps; ++i) disc(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, radius, colour);
 }
 
 void Picture::frame(int x0, int y0, int x1, int y1, int thickness, Colour border, Colour inside) {

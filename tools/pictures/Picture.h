@@ -12,6 +12,10 @@ public:
     Picture(int width, int height);
 
     void fill(int x0, int y0, int x1, int y1, Colour colour);
+    // A filled circle about (cx, cy).
+    void disc(int cx, int cy, int radius, Colour colour);
+    // A stroke from (x0, y0) to (x1, y1), `radius` pixels either side, with round ends.
+    void line(int x0, int y0, int x1, int y1, int radius, Colour colour);
     // A filled rectangle inside a border of `thickness` pixels.
     void frame(int x0, int y0, int x1, int y1, int thickness, Colour border, Colour inside);
     // One line of text, `scale` times the built-in font's size, centred on `centreX`.

@@ -1,5 +1,7 @@
 #include "tools/pictures/StartupPictures.h"
 
+#include <utility>
+
 namespace {
 
 const Picture::Colour ink{24, 24, 28, 255};
@@ -17,8 +19,8 @@ void lines(Picture& p, const std::vector<std::string>& text, int top, int scale,
 }  // namespace
 
 std::vector<StartupPictures::Entry> StartupPictures::all() {
-    return {{"Disclaimer.png", disclaimer()},   {"ConsentS1.jpg", consent(false)}, {"ConsentS2.jpg", consent(true)},
-            {"PrivacyPanel.jpg", privacy()},    {"WithDrawpanel.jpg", withdraw()}, {"UserSplash.jpg", splash()}};
+    return {{"Disclaimer.png", disclaimer()}, {"ConsentS1.jpg", consent(false)}, {"ConsentS2.jpg", consent(true)},
+            {"PrivacyPanel.jpg", privacy()},  {"WithDrawpanel.jpg", withdraw()}, {"UserSplash.jpg", splash()}};
 }
 
 Picture StartupPictures::disclaimer() {
@@ -61,8 +63,8 @@ Picture StartupPictures::withdraw() {
     Picture p(800, 450);
     p.frame(0, 0, 800, 450, 8, amber, ink);
     p.text("WITHDRAW CONSENT", 400, 40, 5, amber);
-    lines(p, {"Clear the box to stop ads chosen for you.", "You will still see ads, chosen without your id."},
-          150, 2, paper);
+    lines(p, {"Clear the box to stop ads chosen for you.", "You will still see ads, chosen without your id."}, 150, 2,
+          paper);
     return p;
 }
 
@@ -72,5 +74,24 @@ Picture StartupPictures::splash() {
     p.fill(0, 200, 512, 288, amber);
     p.text("STUNTLINE", 256, 80, 6, amber);
     p.text("motorbike stunts", 256, 230, 3, ink);
+    return p;
+}
+
+// A rider on a wheelie over the splash's amber, bold enough to read at 16 pixels.
+Picture StartupPictures::icon() {
+    Picture p(64, 64);
+    p.frame(0, 0, 64, 64, 3, ink, amber);
+    p.disc(16, 46, 10, ink);
+    p.disc(47, 38, 10, ink);
+    p.line(16, 46, 30, 34, 2, ink);  // swing arm
+    p.line(24, 32, 44, 26, 3, ink);  // tank and seat
+    p.line(44, 26, 47, 38, 2, ink);  // fork
+    p.line(28, 30, 30, 16, 3, ink);  // back
+    p.line(30, 18, 42, 22, 2, ink);  // arm to the bars
+    p.disc(32, 10, 6, ink);          // helmet
+    for (const auto& [x, y] : {std::pair{16, 46}, std::pair{47, 38}}) {
+        p.disc(x, y, 4, amber);
+        p.disc(x, y, 1, ink);
+    }
     return p;
 }

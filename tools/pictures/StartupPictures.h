@@ -12,6 +12,8 @@ public:
         Picture picture;
     };
     static std::vector<Entry> all();
+    // The window's icon: a bike on the amber of the splash.
+    static Picture icon();
 
 private:
     static Picture disclaimer();
