@@ -9,6 +9,7 @@ packages=(
   libbullet-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libglm-dev
   libstb-dev zlib1g-dev libgif-dev libexpat1-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libmcrypt-dev fonts-dejavu-core nginx-light
+  libx11-dev xvfb xdotool sqlite3
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "app/stuntline/Autopilot.h"
 #include "app/stuntline/BackKey.h"
+#include "app/stuntline/ButtonMap.h"
 #include "app/stuntline/FocusPause.h"
 #include "app/stuntline/MenuAutopilot.h"
 #include "app/stuntline/MenuRideLog.h"
@@ -265,6 +266,7 @@ void GameRunner::installModules() {
     runtime_->addModule(std::make_unique<BackKey>());
     runtime_->addModule(std::make_unique<FocusPause>());
     runtime_->addModule(std::make_unique<EventSystem>());
+    if (!options_.buttonsFile.empty()) runtime_->addModule(std::make_unique<ButtonMap>(options_.buttonsFile));
     AudioSystem::Settings audio;
     audio.device = windowed_;
     runtime_->addModule(std::make_unique<AudioSystem>(audio));

@@ -72,6 +72,9 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
     app.add_option("--screenshot-every", o.screenshotEvery, "seconds between screenshots")
         ->check(secondsBetween(shortestPeriod, longestSeconds));
     app.add_option("--report", o.reportFile, "write a JSON report to FILE, or - for stdout");
+    app.add_option("--buttons", o.buttonsFile,
+                   "keep FILE listing the buttons a tap reaches now and where they are in the window, for "
+                   "scripts that play through the window");
     app.add_option("--data-dir", o.dataDir, "the persistent-data folder");
     app.add_option("--platform", o.platform, "the platform profile")->check(CLI::IsMember({"android", "desktop"}));
     app.add_option("--ads-sandbox", o.adsSandbox, "the sandbox ad networks' profile")->check(CLI::ExistingFile);

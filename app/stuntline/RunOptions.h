@@ -20,6 +20,7 @@ struct RunOptions {
     std::string screenshotDir;
     double screenshotEvery = 0.0;
     std::string reportFile;  // "-" is stdout
+    std::string buttonsFile;
     std::string dataDir;
     std::string platform = "android";
     std::string adsSandbox;
