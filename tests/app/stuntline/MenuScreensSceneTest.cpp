@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/ads/config/CorvaneAds.h"
 #include "game/ads/mediation/AdLoadWarning.h"
 #include "game/menus/Menus.h"
 #include "game/progress/GameMenuManager.h"
@@ -287,6 +288,23 @@ TEST_F(MenuScreens, PanelEveryScreenAndBackWithTheBackKeyAloneToTheQuitPrompt) {
     EXPECT_EQ(onScreen(), panelTitle);
     back();
     EXPECT_EQ(onScreen(), (Names{"MainMenu", "ExitPanel", "Coins"})) << "back on the title asks to quit";
+    back();
+    EXPECT_EQ(onScreen(), panelTitle);
+    EXPECT_FALSE(Application::isQuitRequested());
+}
+
+// A fresh install opens the welcome, the rate prompt and the daily reward over the title; the back key
+// answers each as its only, later or close button does (the reward itself only by its CLAIM).
+TEST_F(MenuScreens, PanelFirstRunPromptsGiveWayToTheBackKey) {
+    using ZemAdSdk::CorvaneAds;
+    CorvaneAds::AD_WellcomeRewardFlag = CorvaneAds::RatePanelMainD = CorvaneAds::AD_DailyRewardFlag = true;
+    start("panel");
+    for (const char* prompt : {"WelcomeOk", "RateMeLater"}) {
+        ASSERT_TRUE(GameObject::find(prompt) && GameObject::find(prompt)->activeInHierarchy()) << prompt;
+        back();
+        EXPECT_FALSE(GameObject::find(prompt) && GameObject::find(prompt)->activeInHierarchy()) << prompt;
+    }
+    tap("DailyClaim");
     back();
     EXPECT_EQ(onScreen(), panelTitle);
     EXPECT_FALSE(Application::isQuitRequested());
