@@ -229,14 +229,15 @@ bool GameRunner::configure(std::string& error) {
 }
 
 // With no flow asked for, the panel flow. A run that names no scene, script or autopilot starts at build
-// index 0; without a window it is the demo: the autopilot plays to a finished ride and leaves screenshots in
-// the data folder.
+// index 0 and is a player's: in the window, or without one the demo, where the autopilot plays to a finished
+// ride and leaves screenshots in the data folder.
 void GameRunner::chooseDefaultJob() {
     if (options_.flow.empty()) options_.flow = "panel";
-    if (windowed_ || !options_.scene.empty() || !options_.inputFile.empty() || options_.autoplay) return;
-    options_.autoplay = true;
-    // The summary is what the demo has to say; the log would bury it.
+    if (!options_.scene.empty() || !options_.inputFile.empty() || options_.autoplay) return;
+    // A player's terminal shows warnings and the closing summary; the log would bury them.
     if (options_.logLevel.empty()) Debug::setConsoleLevel(LogLevel::Warning);
+    if (windowed_) return;
+    options_.autoplay = true;
     if (!options_.screenshotDir.empty()) return;
     options_.screenshotDir = Application::persistentDataPath() + "/screenshots";
     if (options_.screenshotEvery <= 0.0) options_.screenshotEvery = demoScreenshotEvery;

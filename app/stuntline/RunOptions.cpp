@@ -85,7 +85,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& o) {
                    "still verify every certificate)")
         ->check(CLI::ExistingFile);
     app.add_option("--seed", o.seed, "seed of everything random");
-    app.add_option("--log-level", o.logLevel, "info, warning or error (default: info; warning in the headless demo)")
+    app.add_option("--log-level", o.logLevel,
+                   "info, warning or error (default: info; warning when no scene, script or autopilot is named)")
         ->check(CLI::IsMember({"info", "warning", "error"}));
     app.add_option("--mode", o.mode, "scene1: the game mode")->check(CLI::Range(1, 2));
     app.add_option("--level", o.level, "scene1: the level")->check(CLI::Range(1, 10));

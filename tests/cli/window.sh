@@ -35,9 +35,11 @@ start_display() {
   unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 }
 
-# start_game ARGS...: the game in its window, on a data folder of its own, keeping the button map.
+# start_game ARGS...: the game in its window, on a data folder of its own, keeping the button map; the whole
+# log is kept for a failure to show.
 start_game() {
-  "$game" "$@" --data-dir "$data/data" --buttons "$data/map" --report "$data/report.json" >"$data/game.out" 2>&1 &
+  "$game" "$@" --log-level info --data-dir "$data/data" --buttons "$data/map" --report "$data/report.json" \
+    >"$data/game.out" 2>&1 &
   pid=$!
   window=$(timeout 60 xdotool search --sync --name '^Stuntline$' 2>/dev/null | head -n 1)
   [ -n "$window" ] || fail "no window titled Stuntline"
