@@ -33,6 +33,8 @@ start_display() {
   [ -s "$data/display" ] || { cat "$data/xvfb.log"; fail "the virtual display did not start"; }
   export DISPLAY=":$(head -n 1 "$data/display")"
   unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+  # Under the sanitizers: the system's D-Bus library, which a window opens, is not ours to free.
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/window.supp"
 }
 
 # start_game ARGS...: the game in its window, on a data folder of its own, keeping the button map; the whole
