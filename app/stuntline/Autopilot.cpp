@@ -57,6 +57,10 @@ std::string Autopilot::outcomeName() const {
     return "";
 }
 
+std::string Autopilot::giveUpReason() const {
+    return "no metre of progress in " + std::to_string(static_cast<int>(settings_.giveUpSeconds)) + " s";
+}
+
 void Autopilot::end(Outcome outcome) {
     if (rideEnded()) return;
     outcome_ = outcome;

@@ -42,6 +42,8 @@ public:
     std::string outcomeName() const;
     // The scene the ride ended in.
     const std::string& scene() const { return scene_; }
+    // Why the ride was given up, once its outcome is Quit.
+    std::string giveUpReason() const;
     int ridesEnded() const { return ridesEnded_; }
 
     void beforeUpdate() override;

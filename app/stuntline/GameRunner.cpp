@@ -327,14 +327,8 @@ void GameRunner::frame() {
     if (frameTimes_.is_open())
         frameTimes_ << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count()
                     << '\n';
-    if (autopilot_ && autopilot_->outcome() == Autopilot::Outcome::Quit) rides_->quit();
+    noteGiveUps();
     rides_->refresh();
-    if (menuPilot_ && menuPilot_->outcome() == MotorcycleAutopilot::Outcome::GaveUp) {
-        menuRides_->quit();
-        if (gaveUp_.empty())
-            gaveUp_ = "scene1 mode " + std::to_string(GameMenuManager::modeNum) + " level " +
-                      std::to_string(GameMenuManager::levelNum) + ": " + menuPilot_->giveUpReason();
-    }
     menuRides_->refresh();
     if (!options_.untilScene.empty()) {
         const Scene& scene = SceneManager::getActiveScene();
@@ -343,6 +337,24 @@ void GameRunner::frame() {
     }
     // A window shows frames at the asked rate at most; headless runs never wait.
     if (windowed_) std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / options_.fps));
+}
+
+// An autopilot that gives up makes the run a failure: a ride or a menu it cannot get through is a fault.
+void GameRunner::noteGiveUps() {
+    auto note = [this](const std::string& reason) {
+        if (gaveUp_.empty()) gaveUp_ = reason;
+    };
+    if (autopilot_ && autopilot_->outcome() == Autopilot::Outcome::Quit) {
+        rides_->quit();
+        note(autopilot_->scene() + ": " + autopilot_->giveUpReason());
+    }
+    if (menuPilot_ && menuPilot_->outcome() == MotorcycleAutopilot::Outcome::GaveUp) {
+        menuRides_->quit();
+        note("scene1 mode " + std::to_string(GameMenuManager::modeNum) + " level " +
+             std::to_string(GameMenuManager::levelNum) + ": " + menuPilot_->giveUpReason());
+    }
+    if (menuAutopilot_ && menuAutopilot_->gaveUp())
+        note(SceneManager::getActiveScene().name() + ": " + menuAutopilot_->giveUpReason());
 }
 
 bool GameRunner::shouldStop() const {

@@ -40,6 +40,7 @@ private:
     std::string profileName() const;
     std::string screenshotFolder() const;
     void frame();
+    void noteGiveUps();
     bool shouldStop() const;
     std::optional<double> firstRideEnd() const;
     void finish();

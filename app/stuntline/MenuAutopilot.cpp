@@ -128,7 +128,7 @@ std::vector<MenuAutopilot::Step> MenuAutopilot::consentPlan() const {
 }
 
 void MenuAutopilot::beforeUpdate() {
-    if (gaveUp_) return;
+    if (gaveUp()) return;
     const Scene& active = SceneManager::getActiveScene();
     const std::string scene = active.name();
     const double now = Time::unscaledTime();
@@ -253,6 +253,8 @@ bool MenuAutopilot::openPanelLevel() {
     return false;
 }
 
+std::string MenuAutopilot::giveUpReason() const { return gaveUp() ? "gave up waiting for " + gaveUpWaitingFor_ : ""; }
+
 void MenuAutopilot::wait(const Step& step, double now) {
     const double waited = now - dueAt_;
     if (step.kind == Kind::Optional && waited > settings_.optionalWaitSeconds) {
@@ -260,6 +262,6 @@ void MenuAutopilot::wait(const Step& step, double now) {
         return;
     }
     if (waited <= settings_.longestWaitSeconds) return;
-    Debug::logWarning("menu autopilot: gave up waiting for " + step.button);
-    gaveUp_ = true;
+    gaveUpWaitingFor_ = step.button;
+    Debug::logWarning("menu autopilot: " + giveUpReason());
 }

@@ -39,7 +39,9 @@ public:
 
     // The buttons tapped so far, in order, over every visit to the menu.
     const std::vector<std::string>& taps() const { return tapped_; }
-    bool gaveUp() const { return gaveUp_; }
+    bool gaveUp() const { return !gaveUpWaitingFor_.empty(); }
+    // "gave up waiting for BUTTON" once it gave up, "" before.
+    std::string giveUpReason() const;
 
     void beforeUpdate() override;
 
@@ -77,7 +79,7 @@ private:
     std::vector<Step> plan_;
     size_t next_ = 0;
     bool inMenu_ = false;
-    bool gaveUp_ = false;
+    std::string gaveUpWaitingFor_;
     double dueAt_ = 0.0;
     std::vector<std::string> tapped_;
 };
