@@ -17,12 +17,10 @@ struct GameProcess {
     double peakRssMiB = 0.0;
 };
 
-// `environment` entries ("NAME=value") come before the bench's own, so they win over it.
-inline GameProcess runGame(std::vector<std::string> args, std::vector<std::string> environment = {}) {
-    const std::string data = (std::filesystem::temp_directory_path() / "stuntline-bench-run").string();
-    std::filesystem::remove_all(data);
+// Runs the shipped game with `args` (its own --data-dir among them) and waits for it. `environment` entries
+// ("NAME=value") come before the bench's own, so they win over it.
+inline GameProcess spawnGame(std::vector<std::string> args, std::vector<std::string> environment = {}) {
     args.insert(args.begin(), STUNTLINE_GAME_BINARY);
-    args.insert(args.end(), {"--data-dir", data});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -43,6 +41,15 @@ inline GameProcess runGame(std::vector<std::string> args, std::vector<std::strin
         run.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
     posix_spawn_file_actions_destroy(&files);
+    return run;
+}
+
+// spawnGame on a fresh data folder of its own, removed after the run.
+inline GameProcess runGame(std::vector<std::string> args, std::vector<std::string> environment = {}) {
+    const std::string data = (std::filesystem::temp_directory_path() / "stuntline-bench-run").string();
+    std::filesystem::remove_all(data);
+    args.insert(args.end(), {"--data-dir", data});
+    const GameProcess run = spawnGame(std::move(args), std::move(environment));
     std::filesystem::remove_all(data);
     return run;
 }

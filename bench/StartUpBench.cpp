@@ -2,17 +2,13 @@
 // menu (`stuntline --headless --flow panel --until-scene MainMenu --splash-seconds 0`: the consent already given,
 // the splash's timers cut to nothing so that only the work is timed; no frame waits for the network). Against
 // the same process stopping after its first frame.
-#include <benchmark/benchmark.h>
+#include "bench/GameProcess.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -22,21 +18,8 @@ const std::string& dataFolder() {
 }
 
 bool launch(std::vector<std::string> args) {
-    args.insert(args.begin(), STUNTLINE_GAME_BINARY);
     args.insert(args.end(), {"--headless", "--flow", "panel", "--data-dir", dataFolder()});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = 0;
-    const bool ok = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0 &&
-                    waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    posix_spawn_file_actions_destroy(&files);
-    return ok;
+    return spawnGame(std::move(args)).ok;
 }
 
 // The first run accepts the consent screen, as the player did once.
