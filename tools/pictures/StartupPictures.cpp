@@ -33,7 +33,7 @@ Picture StartupPictures::disclaimer() {
     return p;
 }
 
-// The consent text with its check box, empty or ticked; the screen's tick button sits over the box.
+// The consent text with its check box, empty or ticked; the screen's tick button sits over the box and its label.
 Picture StartupPictures::consent(bool ticked) {
     Picture p(800, 450);
     p.frame(0, 0, 800, 450, 8, amber, ink);
@@ -44,7 +44,7 @@ Picture StartupPictures::consent(bool ticked) {
           120, 2, paper);
     p.frame(222, 300, 262, 340, 4, paper, ink);
     if (ticked) p.fill(230, 308, 254, 332, green);
-    p.text("I agree to ads chosen for me", 430, 312, 2, paper);
+    p.text("I agree to ads chosen for me", 440, 312, 2, paper);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/rewards/AdsConsentFirstController.h"
@@ -57,6 +58,25 @@ TEST_P(ConsentSceneTest, AFreshInstallShowsTheUntickedPictureAndAcceptingMovesTo
     rt.stepFrames(2);
     EXPECT_EQ(PlayerProgress::ConsentAd.get(), 1);
     EXPECT_EQ(scene(), "AfterConsent");
+}
+
+// A check box answers a click on its words as on the box itself; the rest of the text takes no click.
+TEST_P(ConsentSceneTest, ClickingTheBoxOrItsLabelTicksAndUnticksIt) {
+    Screen::setResolution(1280, 720, false);
+    openConsent();
+    // Where the picture draws the box and the ends of "I agree to ads chosen for me", from the bottom left.
+    const Vector2 box{482, 306}, labelStart{525, 306}, labelEnd{835, 306}, explanation{640, 450};
+    rt.tapAt(explanation);
+    rt.stepFrames(2);
+    EXPECT_TRUE(shown("Canvas/UntickPanel"));
+    for (const Vector2 at : {box, labelStart, labelEnd}) {
+        rt.tapAt(at);
+        rt.stepFrames(2);
+        EXPECT_TRUE(shown("Canvas/TickPanel")) << at.x;
+        rt.tapAt(at);
+        rt.stepFrames(2);
+        EXPECT_TRUE(shown("Canvas/UntickPanel")) << at.x;
+    }
 }
 
 TEST_P(ConsentSceneTest, GivenConsentForwardsOncePerProcess) {
