@@ -58,6 +58,12 @@ YAML::Node shownWith(const std::string& panel, const std::string& object) {
     return shown;
 }
 
+// The note on a world that has no levels to ride yet, in the menus' gold.
+SceneNode comingSoon(const std::string& name, MenuUi::Point at, MenuUi::Point size, int font) {
+    return Ui::ui(name, at, size, {Ui::image("#000000A0", false)},
+                  {Ui::label("Words", "COMING SOON", {}, size, font, "#FFD633")});
+}
+
 SceneNode back(const std::string& name) { return reporting(name, "BACK", {-540, -320}, {160, 56}, "#555555"); }
 
 SceneNode popUp(const std::string& name, const std::string& colour, const MenuUi::Children& children) {
@@ -96,10 +102,10 @@ SceneNode showcaseBike() {
 }  // namespace
 
 const FrameworkMenu::World FrameworkMenu::worlds[4] = {
-    {"Airport", "AirportMenu", "AirportMenu", "PortBack", "AirportLevel", "AIRPORT", "#2366C8"},
-    {"Jungle", "JungleMenu", "JungleMenu", "ForestBack", "ForestLevel", "JUNGLE", "#1E8449"},
-    {"Water", "WaterLevels", "WaterLevelMenu", "WaterBack", "WaterLevel", "WATER", "#117A65"},
-    {"Sky", "SkyLevels", "SkyLevelMenu", "SkyLevelBack", "SkyLevel", "SKY", "#5E4FC4"},
+    {"Airport", "AirportMenu", "AirportMenu", "PortBack", "AirportLevel", "AIRPORT", "#2366C8", true},
+    {"Jungle", "JungleMenu", "JungleMenu", "ForestBack", "ForestLevel", "JUNGLE", "#1E8449", true},
+    {"Water", "WaterLevels", "WaterLevelMenu", "WaterBack", "WaterLevel", "WATER", "#117A65", true},
+    {"Sky", "SkyLevels", "SkyLevelMenu", "SkyLevelBack", "SkyLevel", "SKY", "#5E4FC4", false},
 };
 
 // A screen-sized panel that slides in from the right by its menu tween.
@@ -293,17 +299,22 @@ SceneNode FrameworkMenu::worldMenu() {
     for (int i = 0; i < 4; ++i) {
         const World& w = worlds[i];
         // The world's first level has no level before it to complete: choosing the world opens it.
-        YAML::Node opener;
-        opener["SelectedButtonType"] = "SetPlayerPrefenceInt";
-        opener["stringValue"] = "Level_0";
-        opener["levelToLoad"] = "1";
+        YAML::Node opener = Ui::report();
+        if (w.playable) {
+            opener["SelectedButtonType"] = "SetPlayerPrefenceInt";
+            opener["stringValue"] = "Level_0";
+            opener["levelToLoad"] = "1";
+        }
+        MenuUi::Children soon;
+        if (!w.playable) soon.push_back(comingSoon("ComingSoon", {0, -80}, {230, 44}, 22));
         children.push_back(Ui::button({.name = w.button,
                                        .caption = w.title,
                                        .at = {-390.0f + i * 260.0f, 0},
                                        .size = {230, 260},
                                        .colour = w.colour,
                                        .kiv = opener,
-                                       .font = 34}));
+                                       .font = 34,
+                                       .children = soon}));
     }
     children.push_back(back("LevelSelectionBack"));
     // Below the worlds, clear of the back button; the set-up runs when the world menu first opens.
@@ -317,16 +328,19 @@ SceneNode FrameworkMenu::levelButton(const World& world) {
     const std::string name = std::string(world.prefix) + "_1";
     const std::string base = std::string("Canvas/") + world.menu + "/Grid/" + name;
     YAML::Node unlocker = SceneNode::component("LevelUnLocker");
-    unlocker["lockButton"] = base + "/Lock";
+    if (world.playable) unlocker["lockButton"] = base + "/Lock";
     unlocker["levelCount"] = base + "/Count#Text";
     unlocker["buttonImage"] = base + "/Image#Image";
     unlocker["Stars"] = Ui::strings({base + "/Star1", base + "/Star2", base + "/Star3"});
-    MenuUi::Children parts{
-        Ui::ui("Image", {}, {90, 90},
-               {Ui::image("#2366C8"), SceneNode::component("Button"), SceneNode::component("KivButton")}),
-        Ui::label("Count", "1", {0, 10}, {90, 50}, 40),
-        Ui::ui("Lock", {}, {90, 90}, {Ui::image("#000000C0", false)},
-               {Ui::label("Icon", "LOCKED", {0, -28}, {90, 20}, 13, "#BBBBBB")})};
+    // A world without level scenes shows every level locked and takes no taps on them.
+    MenuUi::Components image{Ui::image("#2366C8")};
+    if (world.playable) {
+        image.push_back(SceneNode::component("Button"));
+        image.push_back(SceneNode::component("KivButton"));
+    }
+    MenuUi::Children parts{Ui::ui("Image", {}, {90, 90}, image), Ui::label("Count", "1", {0, 10}, {90, 50}, 40),
+                           Ui::ui("Lock", {}, {90, 90}, {Ui::image("#000000C0", false)},
+                                  {Ui::label("Icon", "LOCKED", {0, -28}, {90, 20}, 13, "#BBBBBB")})};
     for (int k = 1; k <= 3; ++k)
         parts.push_back(
             Ui::picture(numbered("Star", k), "#FFD633", {-24.0f + (k - 1) * 24.0f, -30}, {18, 18}, {}, false));
@@ -347,6 +361,7 @@ SceneNode FrameworkMenu::levelMenu(const World& world) {
     MenuUi::Children children{Ui::label("Header", std::string(world.title) + " LEVELS", {0, 300}, {900, 60}, 44),
                               Ui::ui("Grid", {}, {1000, 420}, {layout, creator}, {levelButton(world)}),
                               back(world.back)};
+    if (!world.playable) children.push_back(comingSoon("ComingSoon", {0, 245}, {620, 48}, 28));
     if (menu == "AirportMenu")
         children.push_back(Ui::button({.name = "VideoUnlock",
                                        .caption = "UNLOCK WITH VIDEO",

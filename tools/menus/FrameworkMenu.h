@@ -16,6 +16,7 @@ private:
         const char* prefix;
         const char* title;
         const char* colour;
+        bool playable;  // the world has level scenes to ride
     };
     static const World worlds[4];
 
