@@ -161,7 +161,9 @@ YAML::Node MenuRewards::dailyReward() {
     d["ModePanal"] = "Canvas/ModeMenu";
     d["levelpanal"] = "Canvas/LevelSelection1";
     d["levelpanal1"] = "Canvas/LevelSelection2";
-    d["riderpanal"] = "Canvas/BikeMenu/Panel";
+    // The rider screen as a whole: its outfit cards are only reopened with it, so closing them alone would
+    // leave the bike screen without its rider choice.
+    d["riderpanal"] = "Canvas/BikeMenu";
     d["exitpanal"] = "Canvas/ExitPanel";
     return d;
 }

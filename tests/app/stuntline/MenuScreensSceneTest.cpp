@@ -14,6 +14,7 @@
 #include "game/ads/mediation/AdLoadWarning.h"
 #include "game/menus/Menus.h"
 #include "game/progress/GameMenuManager.h"
+#include "game/progress/PlayerProgress.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/support/TextContrast.h"
 
@@ -194,6 +195,33 @@ TEST_F(MenuScreens, FrameworkEveryScreenAndBackWithTheBackKeyAloneToTheQuitPromp
     EXPECT_FALSE(Application::isQuitRequested());
 }
 
+// The Sky world has no levels to ride: it says so, and its grid shows every level locked, whatever the
+// other worlds' progress opens, with nothing there to tap.
+TEST_F(MenuScreens, FrameworkSkyWorldShowsEveryLevelLockedAndComingSoon) {
+    for (int level = 0; level <= 5; ++level) PlayerProgress::frameworkLevel(level).set(1);
+    start("framework");
+    tap("Play");
+    tap("Select");
+    EXPECT_TRUE(showing("Canvas/LevelSelection/Sky/ComingSoon"));
+    EXPECT_FALSE(showing("Canvas/LevelSelection/Airport/ComingSoon"));
+    tap("Sky");
+    EXPECT_TRUE(showing("Canvas/SkyLevels/ComingSoon"));
+    for (int level = 1; level <= 20; ++level) {
+        const std::string cell = "Canvas/SkyLevels/Grid/SkyLevel_" + std::to_string(level);
+        ASSERT_TRUE(showing(cell)) << level;
+        EXPECT_TRUE(showing(cell + "/Lock")) << level;
+    }
+    for (Button* b : Object::findObjectsOfType<Button>())
+        EXPECT_FALSE(b->gameObject().activeInHierarchy() &&
+                     b->gameObject().transform().isChildOf(rt.object("Canvas/SkyLevels")->transform()) &&
+                     b->gameObject().name() != "SkyLevelBack")
+            << b->gameObject().path() << " takes taps";
+    back();
+    tap("Airport");
+    EXPECT_FALSE(showing("Canvas/AirportMenu/Grid/AirportLevel_6/Lock")) << "the other worlds open as before";
+    EXPECT_TRUE(showing("Canvas/AirportMenu/Grid/AirportLevel_7/Lock"));
+}
+
 TEST_F(MenuScreens, FrameworkEveryPopUpOpensAndCloses) {
     start("framework");
     tap("Exit");
@@ -308,6 +336,18 @@ TEST_F(MenuScreens, PanelFirstRunPromptsGiveWayToTheBackKey) {
     back();
     EXPECT_EQ(onScreen(), panelTitle);
     EXPECT_FALSE(Application::isQuitRequested());
+}
+
+// The daily reward's look closes the menu's screens; the bike screen still opens with its rider choice.
+TEST_F(MenuScreens, PanelRiderChoiceIsOnTheBikeScreenAfterTheDailyReward) {
+    ZemAdSdk::CorvaneAds::AD_DailyRewardFlag = true;
+    start("panel");
+    tap("DailyClaim");
+    tap("DailyOk");
+    tap("StartButton");
+    EXPECT_EQ(onScreen(), (Names{"BikeMenu", "Coins"}));
+    tap("MaleUse_2");
+    EXPECT_TRUE(showing("Canvas/BikeMenu/Panel/MaleMarkers/MaleSelected_2"));
 }
 
 TEST_F(MenuScreens, PanelEveryPopUpOpensAndClosesAndTheGridScrolls) {
