@@ -46,9 +46,10 @@ std::string ButtonMap::listing() const {
         const bool onScreen = middle.x >= 0 && middle.y >= 0 && middle.x < static_cast<float>(Screen::width()) &&
                               middle.y < static_cast<float>(Screen::height());
         if (!onScreen || events->controlAt(middle) != button) continue;
-        char line[64];
-        std::snprintf(line, sizeof line, " %ld %ld %ld %ld\n", std::lround(r.x),
-                      std::lround(Screen::height() - r.y - r.height), std::lround(r.width), std::lround(r.height));
+        char line[80];
+        std::snprintf(line, sizeof line, " %ld %ld %ld %ld %d\n", std::lround(r.x),
+                      std::lround(Screen::height() - r.y - r.height), std::lround(r.width), std::lround(r.height),
+                      button->gameObject().instanceId());
         text += button->gameObject().name() + line;
     }
     return text;

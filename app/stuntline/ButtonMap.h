@@ -8,8 +8,9 @@
 // rename, never half a file) at the end of each frame whose list changed:
 //   frame 812
 //   scene MainMenu
-//   StartButton 540 300 200 80      name, then x y width height in window pixels from the top left
-// A button is listed while it takes taps and its middle is on the screen, uncovered.
+//   StartButton 540 300 200 80 4711   name, x y width height in window pixels from the top left, object id
+// A button is listed while it takes taps and its middle is on the screen, uncovered. The id tells a button
+// from a twin that takes its place (a second ad's Close under the first's).
 class ButtonMap final : public EngineModule {
 public:
     explicit ButtonMap(std::string path) : path_(std::move(path)) {}

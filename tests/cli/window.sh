@@ -73,7 +73,7 @@ showing() { grep -q "^$1 " <<<"$map"; }
 # tap NAME: a click at the middle of NAME on the settled map; the screen must answer (the map changes).
 tap() {
   local x y w h before
-  read -r _ x y w h < <(grep -m 1 "^$1 " <<<"$map")
+  read -r _ x y w h _ < <(grep -m 1 "^$1 " <<<"$map")
   [ -n "$h" ] || fail "no $1 on the screen to tap"
   before=$map
   xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1
