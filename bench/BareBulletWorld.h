@@ -1,8 +1,11 @@
 #pragma once
-// A bare Bullet world holding copies of what a game world holds: every collider and body with its shape, pose,
-// velocity, mass and contact properties, every joint with its frames, limits and springs, the same gravity,
-// solver settings and pair decisions. Stepped like the engine steps its own: one step per fixed step, no
-// substeps. Shapes are shared with the original, which must outlive the copy.
+// A bare Bullet world holding copies of what a game world holds: every body with its shape, pose, velocity,
+// mass and contact properties, every joint with its frames, limits and springs, the same gravity, solver
+// settings and pair decisions, and every collider without a body that the game's world held at some step,
+// entering and leaving the copy at the steps it entered and left the original. Stepped like the engine steps
+// its own: one step per fixed step, no substeps. Bodies share their shapes with the original, which must
+// outlive the copy; colliders keep shapes of their own, since many (a collected coin) are gone by the end.
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -15,29 +18,50 @@
 #include <utility>
 #include <vector>
 
+// A collider without a body as a recording first saw it: a copy of its object, and the bodies and other
+// colliders it may not touch.
+struct KeptCollider {
+    const btCollisionObject* original = nullptr;
+    const btCollisionShape* originalShape = nullptr;
+    // Null when the shape (a mesh) is shared with the original.
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    btTransform pose;
+    int group = 0;
+    int mask = 0;
+    std::vector<const btCollisionObject*> refusedBodies;
+    std::vector<int> refusedColliders;
+    bool inWorld = false;
+};
+
 class BareBulletWorld {
 public:
     using MayTouch = std::function<bool(const btCollisionObject&, const btCollisionObject&)>;
 
-    // `mayTouch` answers, once for every pair that involves a body, whether the original lets it touch.
-    BareBulletWorld(const btDiscreteDynamicsWorld& original, const MayTouch& mayTouch)
+    // The bodies and joints of `original`, and `colliders` out of the world until they enter. `mayTouch`
+    // answers, once for every pair of bodies, whether the original lets them touch.
+    BareBulletWorld(const btDiscreteDynamicsWorld& original, std::vector<KeptCollider> colliders,
+                    const MayTouch& mayTouch)
         : dispatcher_(&configuration_),
           world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
-          filter_(refused_) {
+          filter_(refused_),
+          colliders_(std::move(colliders)) {
         world_.setGravity(original.getGravity());
         world_.getSolverInfo() = original.getSolverInfo();
         world_.setForceUpdateAllAabbs(original.getForceUpdateAllAabbs());
         const btCollisionObjectArray& objects = original.getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) copyObject(*objects[i]);
+        for (int i = 0; i < objects.size(); ++i)
+            if (const btRigidBody* body = btRigidBody::upcast(objects[i])) copyBody(*body);
         for (int i = 0; i < original.getNumConstraints(); ++i)
             copyJoint(*const_cast<btDiscreteDynamicsWorld&>(original).getConstraint(i));
-        decidePairs(objects, mayTouch);
+        decidePairs(mayTouch);
         if (!refused_.empty()) broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     }
 
     ~BareBulletWorld() {
+        leaveAll();
         for (auto& joint : joints_) world_.removeConstraint(joint.get());
-        for (auto& object : objects_) world_.removeCollisionObject(object.get());
+        for (auto& body : bodies_) world_.removeCollisionObject(body.get());
     }
     BareBulletWorld(const BareBulletWorld&) = delete;
     BareBulletWorld& operator=(const BareBulletWorld&) = delete;
@@ -48,18 +72,51 @@ public:
         const auto it = copies_.find(original);
         return it == copies_.end() ? nullptr : btRigidBody::upcast(it->second);
     }
-    // Puts the copy of a collider of the original somewhere else, as a script moving it does.
-    void move(const btCollisionObject* original, const btTransform& pose) {
-        const auto it = copies_.find(original);
-        if (it == copies_.end()) return;
-        it->second->setWorldTransform(pose);
-        world_.updateSingleAabb(it->second);
+    // A kept collider enters the world where it first was, or leaves it.
+    void enter(int collider) {
+        KeptCollider& c = colliders_[collider];
+        c.object->setWorldTransform(c.pose);
+        c.object->setInterpolationWorldTransform(c.pose);
+        world_.addCollisionObject(c.object.get(), c.group, c.mask);
+        c.inWorld = true;
+    }
+    void leave(int collider) {
+        KeptCollider& c = colliders_[collider];
+        if (!c.inWorld) return;
+        world_.removeCollisionObject(c.object.get());
+        c.inWorld = false;
+    }
+    void leaveAll() {
+        for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) leave(i);
+    }
+    // Puts a kept collider somewhere else, as a script moving it does.
+    void move(int collider, const btTransform& pose) {
+        btCollisionObject& object = *colliders_[collider].object;
+        object.setWorldTransform(pose);
+        world_.updateSingleAabb(&object);
     }
     // Joints of a kind this copy does not know, empty when all were copied.
     const std::string& unknownJoints() const { return unknownJoints_; }
-    int bodies() const { return bodies_; }
+    int bodies() const { return static_cast<int>(bodies_.size()); }
     int joints() const { return static_cast<int>(joints_.size()); }
-    int colliders() const { return static_cast<int>(objects_.size()) - bodies_; }
+    int colliders() const { return static_cast<int>(colliders_.size()); }
+
+    // A copy of a collider without a body, out of any world: boxes, spheres and capsules get shapes of their own.
+    static KeptCollider keep(const btCollisionObject& from) {
+        KeptCollider c;
+        c.original = &from;
+        c.originalShape = from.getCollisionShape();
+        c.shape = cloneShape(*from.getCollisionShape());
+        c.object = std::make_unique<btCollisionObject>();
+        c.object->setCollisionShape(c.shape ? c.shape.get() : const_cast<btCollisionShape*>(c.originalShape));
+        copyContactProperties(from, *c.object);
+        c.object->setActivationState(from.getActivationState());
+        c.pose = from.getWorldTransform();
+        const btBroadphaseProxy* handle = from.getBroadphaseHandle();
+        c.group = handle ? handle->m_collisionFilterGroup : btBroadphaseProxy::DefaultFilter;
+        c.mask = handle ? handle->m_collisionFilterMask : btBroadphaseProxy::AllFilter;
+        return c;
+    }
 
 private:
     using Pair = std::pair<const btCollisionObject*, const btCollisionObject*>;
@@ -97,40 +154,56 @@ private:
         return {v.x() ? 1 / v.x() : 0, v.y() ? 1 / v.y() : 0, v.z() ? 1 / v.z() : 0};
     }
 
-    void copyObject(const btCollisionObject& from) {
-        const btBroadphaseProxy* handle = from.getBroadphaseHandle();
+    static std::unique_ptr<btCollisionShape> cloneShape(const btCollisionShape& shape) {
+        std::unique_ptr<btCollisionShape> clone;
+        switch (shape.getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                clone = std::make_unique<btBoxShape>(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+                break;
+            case SPHERE_SHAPE_PROXYTYPE:
+                clone = std::make_unique<btSphereShape>(static_cast<const btSphereShape&>(shape).getRadius());
+                break;
+            case CAPSULE_SHAPE_PROXYTYPE: clone = cloneCapsule(static_cast<const btCapsuleShape&>(shape)); break;
+            case EMPTY_SHAPE_PROXYTYPE: clone = std::make_unique<btEmptyShape>(); break;
+            default: return nullptr;
+        }
+        clone->setMargin(shape.getMargin());
+        return clone;
+    }
+
+    static std::unique_ptr<btCollisionShape> cloneCapsule(const btCapsuleShape& capsule) {
+        const btScalar radius = capsule.getRadius();
+        const btScalar height = 2 * capsule.getHalfHeight();
+        switch (capsule.getUpAxis()) {
+            case 0: return std::make_unique<btCapsuleShapeX>(radius, height);
+            case 2: return std::make_unique<btCapsuleShapeZ>(radius, height);
+            default: return std::make_unique<btCapsuleShape>(radius, height);
+        }
+    }
+
+    void copyBody(const btRigidBody& body) {
+        const btBroadphaseProxy* handle = body.getBroadphaseHandle();
         const int group = handle ? handle->m_collisionFilterGroup : btBroadphaseProxy::DefaultFilter;
         const int mask = handle ? handle->m_collisionFilterMask : btBroadphaseProxy::AllFilter;
-        std::unique_ptr<btCollisionObject> copy;
-        if (const btRigidBody* body = btRigidBody::upcast(&from)) {
-            const btScalar inverseMass = body->getInvMass();
-            btRigidBody::btRigidBodyConstructionInfo info(inverseMass ? 1 / inverseMass : 0, nullptr,
-                                                          const_cast<btCollisionShape*>(body->getCollisionShape()),
-                                                          inverted(body->getInvInertiaDiagLocal()));
-            auto rigid = std::make_unique<btRigidBody>(info);
-            copyContactProperties(from, *rigid);
-            rigid->setDamping(body->getLinearDamping(), body->getAngularDamping());
-            rigid->setLinearFactor(body->getLinearFactor());
-            rigid->setAngularFactor(body->getAngularFactor());
-            rigid->setSleepingThresholds(body->getLinearSleepingThreshold(), body->getAngularSleepingThreshold());
-            rigid->setFlags(body->getFlags());
-            rigid->setLinearVelocity(body->getLinearVelocity());
-            rigid->setAngularVelocity(body->getAngularVelocity());
-            rigid->setActivationState(body->getActivationState());
-            world_.addRigidBody(rigid.get(), group, mask);
-            rigid->setGravity(body->getGravity());
-            rigid->updateInertiaTensor();
-            copy = std::move(rigid);
-            ++bodies_;
-        } else {
-            copy = std::make_unique<btCollisionObject>();
-            copy->setCollisionShape(const_cast<btCollisionShape*>(from.getCollisionShape()));
-            copyContactProperties(from, *copy);
-            copy->setActivationState(from.getActivationState());
-            world_.addCollisionObject(copy.get(), group, mask);
-        }
-        copies_[&from] = copy.get();
-        objects_.push_back(std::move(copy));
+        const btScalar inverseMass = body.getInvMass();
+        btRigidBody::btRigidBodyConstructionInfo info(inverseMass ? 1 / inverseMass : 0, nullptr,
+                                                      const_cast<btCollisionShape*>(body.getCollisionShape()),
+                                                      inverted(body.getInvInertiaDiagLocal()));
+        auto rigid = std::make_unique<btRigidBody>(info);
+        copyContactProperties(body, *rigid);
+        rigid->setDamping(body.getLinearDamping(), body.getAngularDamping());
+        rigid->setLinearFactor(body.getLinearFactor());
+        rigid->setAngularFactor(body.getAngularFactor());
+        rigid->setSleepingThresholds(body.getLinearSleepingThreshold(), body.getAngularSleepingThreshold());
+        rigid->setFlags(body.getFlags());
+        rigid->setLinearVelocity(body.getLinearVelocity());
+        rigid->setAngularVelocity(body.getAngularVelocity());
+        rigid->setActivationState(body.getActivationState());
+        world_.addRigidBody(rigid.get(), group, mask);
+        rigid->setGravity(body.getGravity());
+        rigid->updateInertiaTensor();
+        copies_[&body] = rigid.get();
+        bodies_.push_back(std::move(rigid));
     }
 
     btRigidBody& copyOfEnd(btRigidBody& original) {
@@ -178,14 +251,18 @@ private:
         joints_.push_back(std::move(copy));
     }
 
-    // The pairs the original refuses among those that could meet: a body against anything.
-    void decidePairs(const btCollisionObjectArray& objects, const MayTouch& mayTouch) {
-        for (int i = 0; i < objects.size(); ++i)
-            for (int j = i + 1; j < objects.size(); ++j) {
-                if (objects[i]->isStaticObject() && objects[j]->isStaticObject()) continue;
-                if (!mayTouch(*objects[i], *objects[j]))
-                    refused_.insert(ordered(copies_[objects[i]], copies_[objects[j]]));
-            }
+    // The pairs the original refuses: between bodies, asked here; of kept colliders, as recorded.
+    void decidePairs(const MayTouch& mayTouch) {
+        for (const auto& [a, copyA] : copies_)
+            for (const auto& [b, copyB] : copies_)
+                if (a < b && !mayTouch(*a, *b)) refused_.insert(ordered(copyA, copyB));
+        for (const KeptCollider& c : colliders_) {
+            for (const btCollisionObject* body : c.refusedBodies)
+                if (const auto it = copies_.find(body); it != copies_.end())
+                    refused_.insert(ordered(c.object.get(), it->second));
+            for (int other : c.refusedColliders)
+                refused_.insert(ordered(c.object.get(), colliders_[other].object.get()));
+        }
     }
 
     btDefaultCollisionConfiguration configuration_;
@@ -195,9 +272,9 @@ private:
     btDiscreteDynamicsWorld world_;
     std::set<Pair> refused_;
     RefusedPairs filter_;
-    std::vector<std::unique_ptr<btCollisionObject>> objects_;
+    std::vector<KeptCollider> colliders_;
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
     std::vector<std::unique_ptr<btTypedConstraint>> joints_;
     std::unordered_map<const btCollisionObject*, btCollisionObject*> copies_;
     std::string unknownJoints_;
-    int bodies_ = 0;
 };
