@@ -42,8 +42,9 @@ btVector3 rotatedDiagonal(const btMatrix3x3& r, const btVector3& d) {
 
 }  // namespace
 
-BodyProxy::BodyProxy(Rigidbody& owner, BulletWorld& bullet)
-    : owner_(owner), bullet_(bullet), empty_(std::make_unique<btEmptyShape>()) {
+BodyProxy::BodyProxy(Rigidbody& owner, BulletWorld& bullet, std::uint64_t& changes)
+    : owner_(owner), bullet_(bullet), changes_(changes), empty_(std::make_unique<btEmptyShape>()) {
+    ++changes_;
     btRigidBody::btRigidBodyConstructionInfo info(owner.mass_, nullptr, empty_.get());
     info.m_friction = defaultFriction;
     body_ = std::make_unique<btRigidBody>(info);

@@ -3,6 +3,8 @@
 
 #include <LinearMath/btTransform.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,8 @@ class BodyProxy {
 public:
     static constexpr int objectTag = 2;
 
-    BodyProxy(Rigidbody& owner, BulletWorld& bullet);
+    // `changes` counts every mark, so that the world looks at its bodies only after one.
+    BodyProxy(Rigidbody& owner, BulletWorld& bullet, std::uint64_t& changes);
     ~BodyProxy();
     BodyProxy(const BodyProxy&) = delete;
     BodyProxy& operator=(const BodyProxy&) = delete;
@@ -32,9 +35,15 @@ public:
     const std::vector<ColliderProxy*>& children() const { return children_; }
     bool isInWorld() const { return inWorld_; }
     bool isDirty() const { return dirty_; }
-    void markDirty() { dirty_ = true; }
+    void markDirty() {
+        dirty_ = true;
+        ++changes_;
+    }
     // Mass, drag, gravity or constraints changed; applied in place before the next step.
-    void markPropertiesDirty() { propertiesDirty_ = true; }
+    void markPropertiesDirty() {
+        propertiesDirty_ = true;
+        ++changes_;
+    }
     void refreshProperties();
     // Changes whenever the body is rebuilt; joint frames depend on it.
     int generation() const { return generation_; }
@@ -84,6 +93,7 @@ private:
 
     Rigidbody& owner_;
     BulletWorld& bullet_;
+    std::uint64_t& changes_;
     std::unique_ptr<btEmptyShape> empty_;
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;

@@ -79,11 +79,21 @@ void PhysicsWorld::syncForQuery() {
 void PhysicsWorld::syncStructure() {
     // While nothing moved or changed shape since the last pass, every collider is where it was.
     const std::uint64_t changes = SceneChanges::count();
-    const bool bodyRebuilds = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->isDirty(); });
+    const bool bodyRebuilds = bodyChanges_ != syncedBodyChanges_ &&
+                              std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->isDirty(); });
     const bool everyCollider = changed_ || bodyRebuilds;
     if (everyCollider || changes != syncedChanges_) syncColliders(everyCollider);
     changed_ = false;
     syncedChanges_ = changes;
+    // Placing colliders above may have marked bodies too.
+    if (bodyChanges_ != syncedBodyChanges_) syncBodies();
+    // A joint keeps its constraint until its bodies come, go or are rebuilt, or its settings change.
+    const bool jointWaits = std::any_of(joints_.begin(), joints_.end(), [](const auto& j) { return !j->constraint(); });
+    if (everyCollider || jointWaits) syncJoints();
+}
+
+void PhysicsWorld::syncBodies() {
+    const std::uint64_t seen = bodyChanges_;
     for (auto& b : bodies_) {
         if (b->isDirty()) {
             detachJointsOf(*b);
@@ -92,9 +102,7 @@ void PhysicsWorld::syncStructure() {
             b->refreshProperties();
         }
     }
-    // A joint keeps its constraint until its bodies come, go or are rebuilt, or its settings change.
-    const bool jointWaits = std::any_of(joints_.begin(), joints_.end(), [](const auto& j) { return !j->constraint(); });
-    if (everyCollider || jointWaits) syncJoints();
+    syncedBodyChanges_ = seen;
 }
 
 void PhysicsWorld::syncColliders(bool everyCollider) {
@@ -238,7 +246,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
 
 void PhysicsWorld::addBody(Rigidbody& body) {
     changed_ = true;
-    bodies_.push_back(std::make_unique<BodyProxy>(body, *bullet_));
+    bodies_.push_back(std::make_unique<BodyProxy>(body, *bullet_, bodyChanges_));
     body.proxy_ = bodies_.back().get();
 }
 

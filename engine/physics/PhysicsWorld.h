@@ -55,6 +55,8 @@ private:
     void removeJoint(Joint& joint);
 
     void syncStructure();
+    // Rebuilds the bodies marked dirty and applies changed properties.
+    void syncBodies();
     // Every collider after a structural change; otherwise those changed since the last pass.
     void syncColliders(bool everyCollider);
     // Queries see the scene as it is: synced again after anything moved, changed shape, came or went.
@@ -78,4 +80,7 @@ private:
     std::vector<WheelCollider*> wheels_;
     bool changed_ = true;
     std::uint64_t syncedChanges_ = 0;
+    // Marks on bodies, and their count at the last pass over them.
+    std::uint64_t bodyChanges_ = 0;
+    std::uint64_t syncedBodyChanges_ = 0;
 };
