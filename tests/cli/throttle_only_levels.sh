@@ -20,7 +20,10 @@ for world in Airport Forest Water; do
   for n in $(seq 1 20); do levels+=("${world}Level_$n"); done
 done
 export game data input
-printf '%s\n' "${levels[@]}" | xargs -P "$(nproc)" -n 1 sh -c \
+# As many rides at once as the cores, but no more than the test reserved from ctest (STUNTLINE_RIDES_AT_ONCE).
+at_once=$(nproc)
+[ -n "${STUNTLINE_RIDES_AT_ONCE:-}" ] && [ "$STUNTLINE_RIDES_AT_ONCE" -lt "$at_once" ] && at_once=$STUNTLINE_RIDES_AT_ONCE
+printf '%s\n' "${levels[@]}" | xargs -P "$at_once" -n 1 sh -c \
   '"$game" --flow framework --scene "$1" --headless --seconds 150 --input "$input" --data-dir "$data/$1" \
      --report "$data/$1.json" > "$data/$1.log" 2>&1; echo $? > "$data/$1.exit"' ride
 field() { grep -Eo "\"$1\": *[^,}]*" "$2" | head -n 1 | sed -E 's/.*: *"?([^"]*)"?/\1/'; }
