@@ -169,6 +169,7 @@ std::vector<TextContrast::Reading> TextContrast::readings() {
         const auto* text = dynamic_cast<const Text*>(draws[i].graphic);
         if (!text || text->text().find_first_not_of(" \n") == std::string::npos) continue;
         std::vector<Vector2> points = inkPoints(draws[i]);
+        const size_t inked = points.size();
         std::erase_if(points, [&](const Vector2& p) { return coveredLater(draws, i, p); });
         if (points.empty()) continue;
         const Color ink = draws[i].vertices.front().color;
@@ -178,6 +179,7 @@ std::vector<TextContrast::Reading> TextContrast::readings() {
         reading.fontSize = text->fontSize();
         reading.bold = text->fontStyle() == FontStyle::Bold || text->fontStyle() == FontStyle::BoldAndItalic;
         reading.ratio = 1e9;
+        reading.covered = static_cast<int>(inked - points.size());
         for (const Vector2& p : points) {
             const Color under = behind(draws, i, p);
             const double r = ratio(over(ink, under), under);

@@ -18,6 +18,7 @@ public:
         Color ink;
         Color behind;  // at the point of least contrast
         double ratio = 0.0;
+        int covered = 0;  // inked points hidden by a later picture
     };
 
     static std::vector<Reading> readings();

@@ -46,7 +46,10 @@ SceneNode button(const std::string& name, std::initializer_list<float> anchor, s
     return b;
 }
 
-// A panel covers the screen with a shade and carries a card in the middle.
+// A panel covers the screen with a shade and carries a card in the middle. Banners are sized in screen
+// pixels while the card scales with the window: the card stays between the big banner's two top corners
+// (300 x 250) at 16:9, and at 4:3 its words and buttons still do; nothing of it sits in the bottom or top
+// 50 pixels of a smart banner.
 SceneNode panel(const std::string& name, const std::string& component, const std::string& title,
                 const std::string& titleColour) {
     SceneNode p(name);
@@ -55,8 +58,8 @@ SceneNode panel(const std::string& name, const std::string& component, const std
         .add(image("#000000A0"))
         .add(SceneNode::component(component));
     SceneNode card("Card");
-    card.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 520.0f}).add(image("#1B2A3AF0", false));
-    p.child(card).child(label("Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {700.0f, 80.0f}, title, 56, titleColour));
+    card.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 520.0f}).add(image("#1B2A3AF0", false));
+    p.child(card).child(label("Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {620.0f, 80.0f}, title, 48, titleColour));
     return p;
 }
 
@@ -135,7 +138,8 @@ SceneNode RidePanels::controls() {
 
 SceneNode RidePanels::rateUs(const std::string& panel) {
     SceneNode r("RateUs");
-    r.rect({0.5f, 0.5f}, {0.0f, -300.0f}, {600.0f, 80.0f}).add(image("#2F6FE8D0", false));
+    // Inside the card, under its buttons.
+    r.rect({0.5f, 0.5f}, {0.0f, -215.0f}, {600.0f, 70.0f}).add(image("#2F6FE8D0", false));
     r.child(label("Ask", {0.5f, 0.5f}, {-90.0f, 0.0f}, {380.0f, 60.0f}, "ENJOYING THE RIDE?", 26));
     r.child(
         button("Rate", {0.5f, 0.5f}, {200.0f, 0.0f}, {160.0f, 60.0f}, "#FFB020", "RATE", root + "/" + panel, "rate"));
@@ -190,10 +194,10 @@ SceneNode RidePanels::completePanel() {
             .child(label(names[i], {0.5f, 0.5f}, {110.0f, y}, {200.0f, 50.0f}, "0", 36, "#FFD633"));
     }
     p.child(
-         button("Next", {0.5f, 0.5f}, {0.0f, -130.0f}, {240.0f, 76.0f}, "#23823A", "NEXT", "GamePlayManager", "Next"))
-        .child(button("Restart", {0.5f, 0.5f}, {-250.0f, -130.0f}, {220.0f, 76.0f}, "#E8A22F", "RESTART",
+         button("Next", {0.5f, 0.5f}, {0.0f, -130.0f}, {200.0f, 76.0f}, "#23823A", "NEXT", "GamePlayManager", "Next"))
+        .child(button("Restart", {0.5f, 0.5f}, {-212.0f, -130.0f}, {200.0f, 76.0f}, "#E8A22F", "RESTART",
                       "GamePlayManager", "Restart"))
-        .child(button("Home", {0.5f, 0.5f}, {250.0f, -130.0f}, {220.0f, 76.0f}, "#2F66B8", "HOME", "GamePlayManager",
+        .child(button("Home", {0.5f, 0.5f}, {212.0f, -130.0f}, {200.0f, 76.0f}, "#2F66B8", "HOME", "GamePlayManager",
                       "Home"))
         .child(rateUs("CompletePanal"))
         .child(nativeAd("CompletePanal", "Success"));

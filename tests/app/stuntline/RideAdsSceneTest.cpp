@@ -4,14 +4,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/ads/mediation/AdLoadWarning.h"
 #include "game/progress/GameMenuManager.h"
 #include "game/ride/GamePlayManager.h"
+#include "platform/ads/AdMob.h"
 #include "tests/game/ads/mediation/MediationRig.h"
+#include "tests/support/TextContrast.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -114,4 +119,76 @@ TEST(RideAds, TheLoadingNoticeCoversNoButtonOfThePanelsItAnnounces) {
             for (const Rect& b : buttons) EXPECT_FALSE(overlap(r, b)) << c.panel << " " << part << " over a button";
         }
     }
+}
+
+namespace {
+
+// The strips of the banners on the screen now.
+std::vector<Rect> bannerStrips() {
+    std::vector<Rect> strips;
+    for (Canvas* canvas : Canvas::rootCanvases())
+        if (canvas->gameObject().name().rfind("SandboxBanner", 0) == 0)
+            strips.push_back(rectOf(canvas->transform().find("Strip")->gameObject()));
+    return strips;
+}
+
+// How many inked points of each label of the panel a player reads now, by path.
+std::map<std::string, int> labelsCovered(const GameObject& panel) {
+    std::map<std::string, int> covered;
+    for (const TextContrast::Reading& r : TextContrast::readings())
+        if (r.path.rfind(panel.path() + "/", 0) == 0) covered[r.path] = r.covered;
+    return covered;
+}
+
+}  // namespace
+
+// Where the player looks when banners are up over a ride's panel, in a 4:3, a 16:9 and a large window: no
+// button or label of the panel lies under one, be it the big banner in either top corner or the smart
+// banner at the top or bottom (the banner is sized in screen pixels, the panel scales with the window).
+TEST(RideAds, NoBannerCoversWhatAPanelAsksThePlayerToReadOrPress) {
+    struct Case {
+        const char* panel;
+        std::function<void(GamePlayManager&)> open;
+    } cases[] = {{"RideCanvas/PausePanal", [](GamePlayManager& m) { m.Pause(); }},
+                 {"RideCanvas/CompletePanal", [](GamePlayManager& m) { m.Completed(); }},
+                 {"RideCanvas/FailPanal", [](GamePlayManager& m) { m.levelFailed(); }}};
+    const std::pair<int, int> windows[] = {{1024, 768}, {1280, 720}, {1920, 1080}};
+    using Size = AdMob::AdSize;
+    using At = AdMob::AdPosition;
+    const std::pair<Size, At> banners[] = {{Size::MediumRectangle, At::TopLeft},
+                                           {Size::MediumRectangle, At::TopRight},
+                                           {Size::SmartBanner, At::Top},
+                                           {Size::SmartBanner, At::Bottom}};
+    for (const auto& [width, height] : windows)
+        for (const Case& c : cases) {
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) + " " + c.panel;
+            AdsRide ride("defaults: {fill: 0, latency: 0.1}\nnetworks:\n  admob:\n    banner: {fill: 1}\n");
+            Screen::setResolution(width, height, true);
+            c.open(*ride.manager);
+            ride.rt.stepSeconds(2.0);  // the ad notice comes and goes
+            GameObject* panel = ride.rt.object(c.panel);
+            ASSERT_TRUE(panel && panel->activeSelf()) << where;
+            if (Transform* rate = panel->transform().find("RateUs")) rate->gameObject().setActive(true);
+            ride.rt.stepFrames(1);
+            const std::map<std::string, int> unbannered = labelsCovered(*panel);
+            ASSERT_GE(unbannered.size(), 3u) << where;
+
+            std::vector<std::unique_ptr<AdMob::BannerView>> views;
+            for (const auto& [size, at] : banners) {
+                views.push_back(std::make_unique<AdMob::BannerView>(*panel, "panel-banner", size, at));
+                views.back()->loadAd();
+            }
+            ride.rt.stepSeconds(0.5);
+            const std::vector<Rect> strips = bannerStrips();
+            ASSERT_GE(strips.size(), std::size(banners)) << where << ": the panel's own banners and these";
+            for (Button* b : panel->getComponentsInChildren<Button>())
+                for (const Rect& strip : strips)
+                    EXPECT_FALSE(overlap(Canvas::screenRectOf(*b->gameObject().getComponent<RectTransform>()), strip))
+                        << where << ": a banner covers " << b->gameObject().path();
+            const std::map<std::string, int> bannered = labelsCovered(*panel);
+            for (const auto& [label, covered] : unbannered) {
+                const auto now = bannered.find(label);
+                EXPECT_TRUE(now != bannered.end() && now->second == covered) << where << ": a banner covers " << label;
+            }
+        }
 }
