@@ -80,7 +80,7 @@ SceneNode PanelMenu::bikeModel(int index) {
     return bike;
 }
 
-// A showroom rider on the floor to the right of the bike, dressed in the shared outfit materials.
+// A showroom rider on the floor beside the outfit cards, dressed in the shared outfit materials.
 SceneNode PanelMenu::riderModel(const std::string& name, float x, const YAML::Node& shirt, const YAML::Node& helmet) {
     SceneNode rider = Ui::group(name, {x, -1.3f, 7.2f}, true, {0.0f, -25.0f, 0.0f});
     rider.child(Ui::shape("Legs", "Cube", {0.2f, 0.2f, 0.3f}, {0.0f, 0.5f, 0.0f}, {0.45f, 1.0f, 0.3f}))
@@ -91,13 +91,15 @@ SceneNode PanelMenu::riderModel(const std::string& name, float x, const YAML::No
 
 SceneNode PanelMenu::showroom() {
     SceneNode room = Ui::group("Showroom");
-    room.child(Ui::shape("Floor", "Cylinder", {0.25f, 0.3f, 0.38f}, {0.0f, -1.25f, 6.0f}, {5.0f, 0.05f, 5.0f}))
+    // The riders stand on their own floor between the outfit cards and the bike's stats, clear of both, so
+    // the outfit picked on the cards shows at once; the bike turns between its arrows above the stats.
+    room.child(Ui::shape("Floor", "Cylinder", {0.25f, 0.3f, 0.38f}, {1.3f, -1.25f, 7.2f}, {2.2f, 0.05f, 2.2f}))
         .child(Ui::group("BikeSpot", {0.0f, -1.1f, 6.0f}))
         .child(Ui::group("RiderSpot", {-3.0f, -1.3f, 8.0f}));
     for (int i = 0; i < static_cast<int>(bikes.size()); ++i) room.child(bikeModel(i));
-    room.child(riderModel("MaleRider", 1.7f, textured("MaleShirt", "male_shirt_1"),
+    room.child(riderModel("MaleRider", 0.8f, textured("MaleShirt", "male_shirt_1"),
                           textured("MaleHelmet", "male_helmet_1")))
-        .child(riderModel("FemaleRider", 2.6f, textured("FemaleShirt", "female_shirt_1"),
+        .child(riderModel("FemaleRider", 1.8f, textured("FemaleShirt", "female_shirt_1"),
                           textured("FemaleHelmet", "female_helmet")));
     return room;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -348,6 +349,36 @@ TEST_F(MenuScreens, PanelRiderChoiceIsOnTheBikeScreenAfterTheDailyReward) {
     EXPECT_EQ(onScreen(), (Names{"BikeMenu", "Coins"}));
     tap("MaleUse_2");
     EXPECT_TRUE(showing("Canvas/BikeMenu/Panel/MaleMarkers/MaleSelected_2"));
+}
+
+// On the bike screen a player sees both riders in the outfits the cards pick, clear of the cards and of the
+// bike's stats, and the bike between its arrows.
+TEST_F(MenuScreens, PanelBikeScreenShowsTheRidersClearOfItsPanelsAndTheBikeBetweenItsArrows) {
+    start("panel");
+    tap("StartButton");
+    const Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const RectTransform::Rect screen{0, 0, screenWidth, screenHeight};
+    const RectTransform::Rect panels[] = {
+        Canvas::screenRectOf(*rt.find<RectTransform>("Canvas/BikeMenu/Panel")),
+        Canvas::screenRectOf(*rt.find<RectTransform>("Canvas/BikeMenu/Carousel/BikeValues_0"))};
+    for (const char* rider : {"Showroom/MaleRider", "Showroom/FemaleRider"})
+        for (const char* part : {"Helmet", "Shirt", "Legs"}) {
+            const Transform& t = rt.object(std::string(rider) + "/" + part)->transform();
+            const float half = t.lossyScale().x * 0.5f;
+            for (const float dx : {-half, half}) {
+                const Vector3 p = camera->worldToScreenPoint(t.position() + Vector3{dx, 0, 0});
+                EXPECT_TRUE(screen.contains({p.x, p.y})) << rider << " " << part << " off the screen";
+                for (const RectTransform::Rect& r : panels)
+                    EXPECT_FALSE(r.contains({p.x, p.y})) << rider << " " << part << " behind a panel";
+            }
+        }
+    const Vector3 bike = camera->worldToScreenPoint(rt.object("Showroom/Bike_0")->transform().position());
+    const RectTransform::Rect prev = Canvas::screenRectOf(*rt.find<RectTransform>("Canvas/BikeMenu/Carousel/BikePrev"));
+    const RectTransform::Rect next = Canvas::screenRectOf(*rt.find<RectTransform>("Canvas/BikeMenu/Carousel/BikeNext"));
+    EXPECT_GT(bike.x, prev.x + prev.width);
+    EXPECT_LT(bike.x, next.x);
+    EXPECT_NEAR(bike.x, (prev.x + next.x + next.width) / 2, 40.0f) << "the bike in the middle of its arrows";
 }
 
 TEST_F(MenuScreens, PanelEveryPopUpOpensAndClosesAndTheGridScrolls) {
