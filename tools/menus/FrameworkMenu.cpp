@@ -64,7 +64,8 @@ SceneNode comingSoon(const std::string& name, MenuUi::Point at, MenuUi::Point si
                   {Ui::label("Words", "COMING SOON", {}, size, font, "#FFD633")});
 }
 
-SceneNode back(const std::string& name) { return reporting(name, "BACK", {-540, -320}, {160, 56}, "#555555"); }
+// Above the bottom banner's 50 pixels, which would take its taps.
+SceneNode back(const std::string& name) { return reporting(name, "BACK", {-540, -262}, {160, 56}, "#555555"); }
 
 SceneNode popUp(const std::string& name, const std::string& colour, const MenuUi::Children& children) {
     return Ui::ui(name, {}, {640, 300}, {Ui::image(colour), Ui::slide("Canvas/" + name, 12, 0.3f, Ease::EaseOutQuad)},
@@ -218,8 +219,8 @@ SceneNode FrameworkMenu::mainMenu() {
          reporting("Store", "STORE", {300, -40}, {300, 64}, "#2366C8"),
          reporting("FreeCoins", "FREE COINS", {300, -115}, {300, 64}, "#E0A030"),
          reporting("Credit", "CREDITS", {300, -190}, {300, 64}, "#5E4FC4"),
-         reporting("Exit", "QUIT", {300, -265}, {300, 64}, "#C0392B"), Ui::plate("HintPlate", {-300, -310}, {300, 44}),
-         Ui::ui("BlinkHint", {-300, -310}, {500, 40}, {hint, blink})});
+         reporting("Exit", "QUIT", {300, -265}, {300, 64}, "#C0392B"), Ui::plate("HintPlate", {-300, -262}, {300, 44}),
+         Ui::ui("BlinkHint", {-300, -262}, {500, 40}, {hint, blink})});
 }
 
 SceneNode FrameworkMenu::playerSelection() {
@@ -365,7 +366,7 @@ SceneNode FrameworkMenu::levelMenu(const World& world) {
     if (menu == "AirportMenu")
         children.push_back(Ui::button({.name = "VideoUnlock",
                                        .caption = "UNLOCK WITH VIDEO",
-                                       .at = {420, -320},
+                                       .at = {420, -262},
                                        .size = {320, 56},
                                        .colour = "#E0A030",
                                        .kiv = Ui::switchTo("Canvas/VideoUnlockPanel", "Canvas/" + menu),

@@ -59,9 +59,10 @@ YAML::Node paths(const std::string& pattern, const std::string& tail, int from, 
     return Ui::strings(all);
 }
 
+// Above the bottom banner's 50 pixels, which would take its taps.
 SceneNode back(const std::string& name, const YAML::Node& kiv) {
     return Ui::button(
-        {.name = name, .caption = "BACK", .at = {-540, -320}, .size = {160, 56}, .colour = "#555555", .kiv = kiv});
+        {.name = name, .caption = "BACK", .at = {-540, -262}, .size = {160, 56}, .colour = "#555555", .kiv = kiv});
 }
 
 }  // namespace

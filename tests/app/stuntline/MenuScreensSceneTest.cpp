@@ -32,6 +32,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 constexpr float screenWidth = 1280.0f, screenHeight = 720.0f;
+constexpr float bottomBanner = 50.0f;  // a banner's height in screen pixels, across the bottom of the screen
 
 // A shipped main menu played as a player plays it: taps on buttons by name, the back key, and a look at
 // which of the canvas's screens are on the screen after each step.
@@ -92,7 +93,7 @@ protected:
     }
 
     // Every button a tap can reach, on the menu or on an overlay over it (the ad notice), lies wholly inside
-    // the screen and overlaps no other such button.
+    // the screen, above the strip the bottom banner takes, and overlaps no other such button.
     void expectButtonsLaidOut() const {
         struct Shown {
             std::string name;
@@ -126,6 +127,7 @@ protected:
             const RectTransform::Rect& a = shown[i].r;
             EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= screenWidth && a.y + a.height <= screenHeight)
                 << shown[i].name << " reaches out of the screen";
+            EXPECT_GE(a.y, bottomBanner) << shown[i].name << " lies where the bottom banner shows";
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const RectTransform::Rect& b = shown[j].r;
                 const bool overlap =
