@@ -7,6 +7,8 @@ void Button::reflect(Reflect<Button>& r) {
         .field("onClick", &Button::onClick)
         .field("onPointerDown", &Button::onPointerDown)
         .field("onPointerUp", &Button::onPointerUp)
+        .field("onPointerExit", &Button::onPointerExit)
+        .field("onPointerEnter", &Button::onPointerEnter)
         .field("onSubmit", &Button::onSubmit);
 }
 
@@ -14,6 +16,8 @@ STUNTLINE_COMPONENT(Button);
 
 void Button::pointerDown(const Vector2&) { onPointerDown.invoke(); }
 void Button::pointerUp() { onPointerUp.invoke(); }
+void Button::pointerExit() { onPointerExit.invoke(); }
+void Button::pointerEnter() { onPointerEnter.invoke(); }
 void Button::pointerClick() { onClick.invoke(); }
 
 void Button::submit() {

@@ -82,16 +82,33 @@ void EventSystem::pressed(int fingerId, const Vector2& point) {
 }
 
 void EventSystem::dragged(int fingerId, const Vector2& point) {
-    const Press* press = pressOf(fingerId);
+    Press* press = pressOf(fingerId);
     Selectable* control = press ? press->control.get() : nullptr;
-    if (control && control->isInteractable()) control->pointerDrag(point);
+    if (!control) return;
+    const bool interactable = control->isInteractable();
+    follow(*press, interactable && controlAt(point) == control);
+    if (interactable) control->pointerDrag(point);
+}
+
+void EventSystem::follow(Press& press, bool over) {
+    if (press.over == over) return;
+    press.over = over;
+    if (over)
+        press.control->pointerEnter();
+    else
+        press.control->pointerExit();
 }
 
 void EventSystem::released(int fingerId, const Vector2& point, bool canceled) {
     const Press* press = pressOf(fingerId);
     const Ref<Selectable> control = press ? press->control : nullptr;
+    const bool wasOver = press && press->over;
     std::erase_if(presses_, [&](const Press& p) { return p.fingerId == fingerId; });
-    if (!control || !control->isInteractable()) return;
+    if (!control) return;
+    if (!control->isInteractable()) {
+        if (wasOver) control->pointerExit();
+        return;
+    }
     control->pointerUp();
     // The up handler may have switched the control off.
     if (!canceled && control && control->isInteractable() && controlAt(point) == control.get()) control->pointerClick();

@@ -12,7 +12,9 @@ class Graphic;
 // first one) and finds the topmost raycast target under each: root canvases by sortingOrder, and within a
 // canvas later objects over earlier ones. The control that owns the hit graphic — on its object or the
 // nearest above it — hears pointer down when a finger lands, pointer up when it lifts, and a click when it
-// lifts over the same control. Controls that are not interactable hear nothing.
+// lifts over the same control. While a finger is held, its control hears it slide off and back on; one that
+// stops being interactable under a held finger hears it leave, and otherwise controls that are not
+// interactable hear nothing.
 class EventSystem final : public EngineModule {
 public:
     static EventSystem& current();
@@ -33,12 +35,14 @@ private:
     struct Press {
         int fingerId;
         Ref<Selectable> control;
+        bool over = true;
     };
 
     void pressed(int fingerId, const Vector2& point);
     void dragged(int fingerId, const Vector2& point);
     void released(int fingerId, const Vector2& point, bool canceled);
     Press* pressOf(int fingerId);
+    static void follow(Press& press, bool over);
 
     std::vector<Press> presses_;
     Ref<Selectable> selected_;

@@ -18,6 +18,9 @@ public:
     // From the event system; points are screen pixels from the bottom left.
     virtual void pointerDown(const Vector2& /*screenPoint*/) {}
     virtual void pointerDrag(const Vector2& /*screenPoint*/) {}
+    // A press that landed here slid off it (or the control stopped taking taps), then came back.
+    virtual void pointerExit() {}
+    virtual void pointerEnter() {}
     virtual void pointerUp() {}
     virtual void pointerClick() {}
     virtual void submit() {}

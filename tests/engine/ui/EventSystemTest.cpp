@@ -33,6 +33,8 @@ protected:
         auto* b = o->addComponent<Button>();
         b->onPointerDown.listeners.subscribe(this, [this, name] { heard.push_back(name + ":down"); });
         b->onPointerUp.listeners.subscribe(this, [this, name] { heard.push_back(name + ":up"); });
+        b->onPointerExit.listeners.subscribe(this, [this, name] { heard.push_back(name + ":exit"); });
+        b->onPointerEnter.listeners.subscribe(this, [this, name] { heard.push_back(name + ":enter"); });
         b->onClick.listeners.subscribe(this, [this, name] { heard.push_back(name + ":click"); });
         b->onSubmit.listeners.subscribe(this, [this, name] { heard.push_back(name + ":submit"); });
         return b;
@@ -126,14 +128,54 @@ TEST_F(EventSystemTest, TheTopCanvasTakesTheTap) {
     EXPECT_EQ(heard.front(), "Back:down");
 }
 
-TEST_F(EventSystemTest, LiftingAwayFromTheButtonIsNoClick) {
+TEST_F(EventSystemTest, AHeldPressHearsItSlideOffAndBackAndLiftingAwayIsNoClick) {
     button(canvas(), "Play");
     input().pointerDown({400, 300});
+    rt.stepFrames(1);
+    input().pointerMove({700, 500});
+    rt.stepFrames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Play:down", "Play:exit"})) << "once, however long it stays off";
+    input().pointerMove({420, 310});
     rt.stepFrames(1);
     input().pointerMove({700, 500});
     rt.stepFrames(1);
     input().pointerUp({700, 500});
     rt.stepFrames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Play:down", "Play:exit", "Play:enter", "Play:exit", "Play:up"}));
+}
+
+// A pedal held by a finger while its panel hides must let go: the finger's lifting will not reach it.
+TEST_F(EventSystemTest, AButtonThatStopsTakingTapsUnderAHeldFingerHearsItLeaveOnce) {
+    const std::vector<std::pair<const char*, std::function<void(Button&)>>> locks = {
+        {"hidden", [](Button& b) { b.gameObject().setActive(false); }},
+        {"not interactable", [](Button& b) { b.setInteractable(false); }},
+        {"switched off", [](Button& b) { b.setEnabled(false); }},
+    };
+    for (const bool liftInTheSameFrame : {false, true}) {
+        for (const auto& [what, lock] : locks) {
+            heard.clear();
+            GameObject* c = canvas();
+            Button* play = button(c, "Play");
+            input().touch(3, TouchPhase::Began, {400, 300});
+            rt.stepFrames(1);
+            lock(*play);
+            if (!liftInTheSameFrame) rt.stepFrames(2);
+            input().touch(3, TouchPhase::Ended, {400, 300});
+            rt.stepFrames(2);
+            EXPECT_EQ(heard, (std::vector<std::string>{"Play:down", "Play:exit"}))
+                << what << (liftInTheSameFrame ? ", lifted at once" : ", held on");
+            Object::destroy(c);
+            rt.stepFrames(1);
+        }
+    }
+}
+
+TEST_F(EventSystemTest, ACancelledTouchLetsGoWithoutAClick) {
+    button(canvas(), "Play");
+    input().touch(2, TouchPhase::Began, {400, 300});
+    rt.stepFrames(1);
+    input().touch(2, TouchPhase::Canceled, {400, 300});
+    rt.stepFrames(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"Play:down", "Play:up"}));
 }
 
