@@ -2,6 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -166,6 +167,47 @@ TEST_F(HudScene, PauseFreezesTheClockAndResumeRestartsIt) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     rt.stepSeconds(0.5);
     EXPECT_NE(text("HUD/LevelTime"), frozen);
+}
+
+// A pedal holds its input while a finger is on it and lets go when the finger slides off or the HUD hides
+// under it (a second finger pauses): the lift that follows lands on the pause screen, not on the pedal.
+TEST_F(HudScene, APedalLetsGoWhenItsFingerSlidesOffOrThePauseHidesIt) {
+    loadLevel();
+    auto* input = rt.make("InputController")->addComponent<InputController>();
+    passTheTutorial();
+    auto& fingers = rt.runtime().module<InputSystem>();
+    const struct {
+        const char* pedal;
+        float vertical, horizontal;
+    } pedals[] = {{"Throttle", 1, 0}, {"Brake", -1, 0}, {"LeanForward", 0, 1}, {"LeanBack", 0, -1}};
+    for (const auto& p : pedals) {
+        SCOPED_TRACE(p.pedal);
+        const Vector2 on = centreOf(ui(std::string("HUD/Pedals/") + p.pedal));
+        auto holds = [&](bool held) {
+            EXPECT_EQ(input->VerticalAxis, held ? p.vertical : 0.0f);
+            EXPECT_EQ(input->horizontalAxis, held ? p.horizontal : 0.0f);
+        };
+        fingers.touch(1, TouchPhase::Began, on);
+        rt.stepFrames(2);
+        holds(true);
+        fingers.touch(1, TouchPhase::Moved, {640, 360});
+        rt.stepFrames(2);
+        holds(false);
+        fingers.touch(1, TouchPhase::Moved, on);
+        rt.stepFrames(2);
+        holds(true);
+
+        fingers.touch(2, TouchPhase::Began, centreOf(ui("HUD/Pause")));
+        rt.stepFrames(1);
+        fingers.touch(2, TouchPhase::Ended, centreOf(ui("HUD/Pause")));
+        rt.stepFrames(3);
+        ASSERT_TRUE(shown("ResumeMenu"));
+        holds(false);
+        fingers.touch(1, TouchPhase::Ended, on);
+        rt.stepFrames(2);
+        tap("ResumeMenu/Resume");
+        holds(false);
+    }
 }
 
 TEST_F(HudScene, SoundButtonsSwapAndMainmenuLeaves) {
