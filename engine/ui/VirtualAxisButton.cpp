@@ -13,14 +13,17 @@ void VirtualAxisButton::reflect(Reflect<VirtualAxisButton>& r) {
 
 STUNTLINE_COMPONENT(VirtualAxisButton);
 
-void VirtualAxisButton::pointerDown(const Vector2&) {
+void VirtualAxisButton::pointerDown(const Vector2&) { hold(); }
+void VirtualAxisButton::pointerUp() { letGo(); }
+void VirtualAxisButton::pointerExit() { letGo(); }
+void VirtualAxisButton::pointerEnter() { hold(); }
+
+void VirtualAxisButton::hold() {
     auto* input = Runtime::current().findModule<InputSystem>();
     if (!input) return;
     held_ = true;
     input->setVirtualAxis(axisName, axisValue);
 }
-
-void VirtualAxisButton::pointerUp() { letGo(); }
 
 void VirtualAxisButton::engineDisable() {
     Selectable::engineDisable();

@@ -57,6 +57,17 @@ TEST_F(VirtualAxisButtonTest, HoldingAPadHoldsItsAxisUntilTheFingerLifts) {
     EXPECT_EQ(horizontal(), 0.0f) << "lifting off the pad lets go too";
 }
 
+TEST_F(VirtualAxisButtonTest, AFingerSlidingOffAPadLetsGoUntilItSlidesBack) {
+    finger(0, TouchPhase::Began, {100, 100});
+    finger(0, TouchPhase::Moved, {100, 400});
+    EXPECT_FALSE(left->isHeld());
+    EXPECT_EQ(horizontal(), 0.0f);
+    finger(0, TouchPhase::Moved, {110, 90});
+    EXPECT_EQ(horizontal(), -1.0f);
+    finger(0, TouchPhase::Ended, {110, 90});
+    EXPECT_EQ(horizontal(), 0.0f);
+}
+
 TEST_F(VirtualAxisButtonTest, LettingGoOfOnePadHandsTheAxisToTheOtherStillHeld) {
     finger(0, TouchPhase::Began, {100, 100});
     finger(1, TouchPhase::Began, {300, 100});
