@@ -1,5 +1,6 @@
 #include "app/stuntline/GameRunner.h"
 
+#include "app/stuntline/AdCloser.h"
 #include "app/stuntline/Autopilot.h"
 #include "app/stuntline/BackKey.h"
 #include "app/stuntline/ButtonMap.h"
@@ -260,6 +261,7 @@ void GameRunner::installModules() {
         else
             autopilot_ = &Autopilot::install(*runtime_);
         menuAutopilot_ = &MenuAutopilot::install(*runtime_, MenuAutopilot::Choice::from(options_));
+        if (windowed_) runtime_->addModule(std::make_unique<AdCloser>());
     }
     AdSandbox::Settings ads;
     ads.autoClose = !windowed_;  // a player closes the ads of a window
