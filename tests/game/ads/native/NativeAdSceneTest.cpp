@@ -181,9 +181,10 @@ TEST(NativeAdPlacements, EveryPanelLiesOnTheScreenClearOfItsScreensButtons) {
         {"assets/scenes/panel/scene1.yaml",
          {"RideCanvas/PausePanal/NativeAd", "RideCanvas/CompletePanal/NativeAd", "RideCanvas/FailPanal/NativeAd"},
          {"RideCanvas/controls"}},
+        // The framework ride's HUD (its pause button, its pedals) hides under each of its menus.
         {"tests/game/ride/fixtures/HudLevel.yaml",
          {"IngameUI/ResumeMenu/NativeAd", "IngameUI/LevelCompleteMenu/NativeAd", "IngameUI/GameOverMenu/NativeAd"},
-         {"IngameUI/HUD"}},
+         {}},
     };
     for (const Case& c : cases) {
         TestRuntime rt;
