@@ -70,14 +70,31 @@ std::map<std::string, MappedButton> readButtonMap(const std::string& path) {
 // Where a finger goes on a mapped button: inset from its middle by a fraction of its size, screen pixels from
 // the bottom left.
 Vector2 pointOn(const MappedButton& b, float dx = 0.0f, float dy = 0.0f) {
-    return {b.x + b.width * (0.5f + dx), 720.0f - (b.y + b.height * (0.5f + dy))};
+    return {b.x + b.width * (0.5f + dx), static_cast<float>(Screen::height()) - (b.y + b.height * (0.5f + dy))};
+}
+
+// Each pedal is in the map, whole on the screen, above a bottom banner's 50 px, and its own near every corner.
+void expectPedalsClear(const std::map<std::string, MappedButton>& map, const EventSystem& events) {
+    const auto width = static_cast<float>(Screen::width());
+    const auto height = static_cast<float>(Screen::height());
+    for (const char* pedal : {"Throttle", "Brake", "LeanBack", "LeanForward"}) {
+        SCOPED_TRACE(std::string(pedal) + " at " + std::to_string(Screen::width()) + " x " +
+                     std::to_string(Screen::height()));
+        ASSERT_TRUE(map.contains(pedal)) << "not in the button map";
+        const MappedButton& b = map.at(pedal);
+        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= width && b.y + b.height <= height - 50);
+        for (const Vector2 corner : {Vector2{-0.45f, -0.45f}, {0.45f, -0.45f}, {-0.45f, 0.45f}, {0.45f, 0.45f}}) {
+            const Selectable* hit = events.controlAt(pointOn(b, corner.x, corner.y));
+            EXPECT_TRUE(hit && hit->gameObject().name() == pedal) << "covered near a corner";
+        }
+    }
 }
 
 }  // namespace
 
 // The framework ride's pedals, held where the button map shows them: the throttle by mouse drives the bike
 // and lifting it lets the drive go; the lean pads by touch. Each lies on the screen, whole and uncovered,
-// above a bottom banner's 50 px.
+// above a bottom banner's 50 px, in a 16:9 window, two 4:3 ones and a large one.
 TEST(RideControls, TheFrameworkPedalsRideTheBikeByMouseAndTouch) {
     TestRuntime rt;
     ASSERT_TRUE(rt.useProfile("assets/profiles/framework.yaml"));
@@ -96,15 +113,7 @@ TEST(RideControls, TheFrameworkPedalsRideTheBikeByMouseAndTouch) {
 
     const std::map<std::string, MappedButton> map = readButtonMap(mapPath);
     auto& events = rt.runtime().module<EventSystem>();
-    for (const char* pedal : {"Throttle", "Brake", "LeanBack", "LeanForward"}) {
-        ASSERT_TRUE(map.contains(pedal)) << pedal << " is not in the button map";
-        const MappedButton& b = map.at(pedal);
-        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= 1280 && b.y + b.height <= 720 - 50) << pedal;
-        for (const Vector2 corner : {Vector2{-0.45f, -0.45f}, {0.45f, -0.45f}, {-0.45f, 0.45f}, {0.45f, 0.45f}}) {
-            const Selectable* hit = events.controlAt(pointOn(b, corner.x, corner.y));
-            EXPECT_TRUE(hit && hit->gameObject().name() == pedal) << pedal << " is covered near a corner";
-        }
-    }
+    expectPedalsClear(map, events);
     auto* input = Object::findObjectOfType<InputController>();
     ASSERT_NE(input, nullptr);
     auto& pointer = rt.runtime().module<InputSystem>();
@@ -125,5 +134,11 @@ TEST(RideControls, TheFrameworkPedalsRideTheBikeByMouseAndTouch) {
         pointer.touch(4, TouchPhase::Ended, pointOn(map.at(pad)));
         rt.stepFrames(3);
         EXPECT_EQ(input->horizontalAxis, 0.0f) << pad;
+    }
+
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}, std::pair{1920, 1080}}) {
+        Screen::setResolution(width, height, true);
+        rt.stepFrames(2);
+        expectPedalsClear(readButtonMap(mapPath), events);
     }
 }
