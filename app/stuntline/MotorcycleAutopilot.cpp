@@ -35,6 +35,8 @@ constexpr float groundProbe = 0.25f;
 constexpr float cruiseSpeed = 14.0f;
 // Far enough to brake from cruising speed before a shelf's edge: the brake takes about 2.5 m/s a second off.
 constexpr float shelfLookAhead = 45.0f;
+// Far enough to reach a loop's speed from cruising: a loop is ridden flat out from its run-in on.
+constexpr float loopLookAhead = 30.0f;
 
 // The track and what stands on it; the bike and the rider are not ground.
 int trackLayers() {
@@ -84,13 +86,16 @@ void MotorcycleAutopilot::beforeUpdate() {
 
 void MotorcycleAutopilot::newRide() {
     outcome_ = Outcome::Riding;
+    ground_.clear();
     giveUpReason_.clear();
     revives_ = 0;
     bike_ = nullptr;
     progressAt_ = -1.0;
 }
 
+// The chosen level is built by then.
 void MotorcycleAutopilot::startRide() {
+    loops_ = TrackLoops::read();
     crashedAt_ = -1.0;
     bestX_ = bike_->transform().position().x;
     if (bike_->body) bestX_ = bike_->body->position().x;
@@ -137,6 +142,11 @@ void MotorcycleAutopilot::ride() {
     const bool frontDown = grounded(*front);
     const bool rearDown = bike_->onGround || grounded(*rear);
     const float pitch = pitchDegrees();
+    // Round a loop the wheels stay on the circle: no lean, no letting off.
+    if (loops_.at(bike_->body->position().x)) {
+        hold(1.0f, 0.0f);
+        return;
+    }
     if (frontDown || rearDown) {
         const float ahead = groundAt(front->position().x);
         const float behind = groundAt(rear->position().x);
@@ -150,7 +160,7 @@ void MotorcycleAutopilot::ride() {
             hold(speed > ShelfAhead::safeSpeed + 0.5f ? -1.0f : speed > ShelfAhead::safeSpeed ? 0.0f : 1.0f, lean);
             return;
         }
-        const bool fast = speed > cruiseSpeed;
+        const bool fast = speed > cruiseSpeed && !loops_.ahead(front->position().x, loopLookAhead);
         hold(fast || lift > wheelieLimit * 2.0f ? 0.0f : 1.0f, lean);
         return;
     }
@@ -196,9 +206,10 @@ float MotorcycleAutopilot::landingSlope() const {
     return Mathf::clamp(std::atan2(ahead - behind, 1.4f) * Mathf::Rad2Deg, -steepestLanding, steepestLanding);
 }
 
-// The highest solid surface at x that belongs to no moving body and is no beam overhead; cached by cell, the track
-// stands still.
+// The highest solid surface at x that belongs to no moving body and is no beam overhead, and under a loop the ground
+// it stands on; cached by cell, the track stands still.
 float MotorcycleAutopilot::groundAt(float x) const {
+    if (const TrackLoops::Span* loop = loops_.at(x)) return loop->floor;
     const int cell = static_cast<int>(std::floor(x / cellWidth));
     if (const auto it = ground_.find(cell); it != ground_.end()) return it->second;
     float height = noGround;

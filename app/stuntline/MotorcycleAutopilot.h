@@ -1,4 +1,5 @@
 #pragma once
+#include "app/stuntline/TrackLoops.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
 
@@ -11,7 +12,8 @@ class Runtime;
 
 // Rides the menu ride "scene1" with no one at the controls. It holds the touch layer's virtual axes as
 // a player's thumbs would: "Vertical" up for throttle, "Horizontal" to lean back or forward so that the
-// bike lands on the slope ahead, reading the bike's pose and the track by ray casts. It starts when the
+// bike lands on the slope ahead, reading the bike's pose and the track by ray casts; it rides a loop-the-loop
+// flat out. It starts when the
 // intro shot hands over to the controls. After a crash it takes the failed panel's revive offer, a few
 // times a ride at most.
 class MotorcycleAutopilot final : public EngineModule {
@@ -62,5 +64,6 @@ private:
     float bestX_ = 0.0f;
     // Unscaled time of the last metre gained; negative until the ride's controls first show.
     double progressAt_ = -1.0;
+    TrackLoops loops_;
     mutable std::unordered_map<int, float> ground_;
 };

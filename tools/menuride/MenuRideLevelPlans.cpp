@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Feature { Jump, Hill, Bridge, Fire, Water, Laser, Flip, Shelf };
+enum class Feature { Jump, Hill, Bridge, Fire, Water, Laser, Flip, Shelf, Loop };
 
 // Each mode walks its own list of hazards; from the fifth level on a level takes the next few, starting
 // further along.
@@ -20,7 +20,7 @@ constexpr std::array<Feature, 10> modeTwo{Feature::Laser, Feature::Hill,  Featur
 
 // The first four levels of a mode teach one thing each: the throttle over hills, landing a jump over a
 // pit, slowing for a drop onto a shelf, the fire trap that lights as the bike comes. Later levels mix
-// them, a hazard more every second level, with a shelf among them, and end over two hills.
+// them, a hazard more every second level, with a shelf and a loop among them, and end over two hills.
 std::vector<Feature> features(int mode, int level) {
     using F = Feature;
     const Feature hazard = mode == 1 ? F::Water : F::Laser;
@@ -36,6 +36,7 @@ std::vector<Feature> features(int mode, int level) {
     for (int i = 0; i < 3 + level / 2; ++i) {
         list.push_back(cycle[static_cast<size_t>(level - 1 + i) % cycle.size()]);
         if (i == 1) list.push_back(F::Shelf);
+        if (i == 2) list.push_back(F::Loop);
     }
     list.push_back(F::Hill);
     list.push_back(F::Hill);
@@ -80,6 +81,11 @@ void ride(MenuTrack& t, Feature f, float d, int mode) {
             t.laser(width * 0.9f, kicker + 0.3f);
             break;
         case Feature::Shelf: t.shelf(); break;
+        case Feature::Loop:
+            // Downhill into it: the bike needs its speed at the foot to go over the top.
+            t.slope(20.0f, -3.0f);
+            t.loop(4.5f);
+            break;
         case Feature::Flip:
             t.flipJump(1.8f + 0.1f * d + (mode == 2 ? 0.3f : 0.0f), 5.0f + 0.4f * d);
             t.flat(8.0f);

@@ -1,6 +1,7 @@
 #include "tools/menuride/MenuTrack.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,8 +28,15 @@ constexpr float beamFrom = 6.0f;
 constexpr float beamTo = 9.5f;
 constexpr float beamBottom = 0.3f;
 constexpr float beamTop = 1.2f;
+// The loop: its ground before and after the circle, the circle's pieces, how thick they are.
+constexpr float loopFloor = 6.0f;
+constexpr int loopPieces = 40;
+constexpr float loopThickness = 0.4f;
+constexpr std::array<float, 3> loopColour{0.62f, 0.66f, 0.72f};
 // What the rider meets overhead; the menu ride's autopilot reads the ground beneath it.
 constexpr const char* overheadTag = "Overhead";
+// A loop's root; the menu ride's autopilot rides through what it holds on the throttle.
+constexpr const char* loopTag = "Loop";
 
 YAML::Node refs(const std::vector<std::string>& paths) {
     YAML::Node list(YAML::NodeType::Sequence);
@@ -80,6 +88,44 @@ void MenuTrack::flipJump(float kickerRise, float width) {
     slope(kickerRise * 3.7f, kickerRise);
     gap(width, kickerRise + 0.5f);
     slope(18.0f, -5.0f);
+}
+
+// The circle runs from its foot up the far side, over the top and down the near side. On the way in, the near
+// side's lower quarter (which would stop the bike short of the foot) and the ground beyond are off; past the top,
+// the far side's lower quarter (which would send the bike round again) and the ground before are.
+void MenuTrack::loop(float radius) {
+    const std::string name = "Loop_" + std::to_string(++counter_);
+    const float x0 = x();
+    const float floorY = y();
+    const float footX = x0 + loopFloor;
+    SceneNode wayIn("WayIn");
+    SceneNode top("Top");
+    SceneNode wayOut("WayOut");
+    wayIn.child(ground({x0, floorY, footX, floorY}, "Floor"));
+    constexpr float turn = 2.0f * 3.14159265f / static_cast<float>(loopPieces);
+    for (int i = 0; i < loopPieces; ++i) {
+        const float a0 = turn * static_cast<float>(i) - 3.14159265f * 0.5f;
+        const float a1 = a0 + turn;
+        const TrackProfile::Piece piece{footX + radius * std::cos(a0), floorY + radius + radius * std::sin(a0),
+                                        footX + radius * std::cos(a1), floorY + radius + radius * std::sin(a1)};
+        const int quarter = i * 4 / loopPieces;
+        SceneNode& group = quarter == 0 ? wayIn : quarter == 3 ? wayOut : top;
+        group.child(slab(piece, "Piece_" + std::to_string(i + 1), loopThickness, loopColour));
+    }
+    wayOut.child(ground({footX, floorY, footX + loopFloor, floorY}, "Floor"));
+    // The way out starts switched off; the entry's switch sets the same again for every bike built.
+    for (YAML::Node piece : wayOut.node()["children"]) piece["components"][0]["enabled"] = false;
+    const std::string in = ref(name + "/WayIn");
+    const std::string out = ref(name + "/WayOut");
+    SceneNode loop(name);
+    loop.tag(loopTag)
+        .child(wayIn)
+        .child(top)
+        .child(wayOut)
+        .child(loopSwitch("EntrySwitch", x0 + 1.0f, floorY, markerHeight, in, out, true))
+        .child(loopSwitch("TopSwitch", footX, floorY + radius * 2.0f - 1.8f, 1.6f, out, in, false));
+    hazards_.push_back(loop);
+    profile_.jumpTo(footX + loopFloor, floorY);
 }
 
 void MenuTrack::shelf() {
@@ -305,25 +351,40 @@ void MenuTrack::farCamera(bool far) {
 
 std::array<float, 3> MenuTrack::spawn() const { return {0.0f, groundAt(0.0f) + 0.05f, 0.0f}; }
 
-// A slab whose top face runs from one point of the profile to the next. The slab is scaled to its size,
-// so one object carries its collider and its look, and its earth below hangs from it.
-SceneNode MenuTrack::ground(const TrackProfile::Piece& p, int index) const {
-    const TrackProfile::Slab s = TrackProfile::slab(p, groundThickness);
-    const auto& top = palette_.ground;
+// A slab whose top face runs from one point to the next, on its left going that way. The slab is scaled to its
+// size, so one object carries its collider and its look.
+SceneNode MenuTrack::slab(const TrackProfile::Piece& p, const std::string& name, float thickness,
+                          const std::array<float, 3>& rgb) const {
+    const TrackProfile::Slab s = TrackProfile::slab(p, thickness);
+    SceneNode slab(name);
+    slab.tag("Ground")
+        .at(s.x, s.y)
+        .rotated(0.0f, 0.0f, s.degrees)
+        .scaled(s.length, thickness, trackWidth)
+        .add(SceneNode::box({1.0f, 1.0f, 1.0f}))
+        .looks("Cube", {rgb[0], rgb[1], rgb[2]});
+    return slab;
+}
+
+// A piece of ground, with its earth below hanging from it.
+SceneNode MenuTrack::ground(const TrackProfile::Piece& p, const std::string& name) const {
     const auto& side = palette_.earth;
     SceneNode earth("Earth");
     earth.at(0.0f, -0.5f - earthDepth * 0.5f / groundThickness)
         .scaled(1.0f, earthDepth / groundThickness, 1.0f)
         .looks("Cube", {side[0], side[1], side[2]});
-    SceneNode slab("Ground_" + std::to_string(index));
-    slab.tag("Ground")
-        .at(s.x, s.y)
-        .rotated(0.0f, 0.0f, s.degrees)
-        .scaled(s.length, groundThickness, trackWidth)
-        .add(SceneNode::box({1.0f, 1.0f, 1.0f}))
-        .looks("Cube", {top[0], top[1], top[2]})
-        .child(earth);
-    return slab;
+    return slab(p, name, groundThickness, palette_.ground).child(earth);
+}
+
+SceneNode MenuTrack::loopSwitch(const std::string& name, float x, float y, float height, const std::string& on,
+                                const std::string& off, bool atNewBike) const {
+    YAML::Node script = SceneNode::component("ColliderSwitch");
+    script["switchOn"] = refs({on});
+    script["switchOff"] = refs({off});
+    script["atNewBike"] = atNewBike;
+    SceneNode trigger(name);
+    trigger.tag(markerTag).at(x, y + height * 0.5f).add(SceneNode::box({0.6f, height, trackWidth}, true)).add(script);
+    return trigger;
 }
 
 // A coin is a trigger whose name holds "default": the trigger script collects it. The coin object is the
@@ -350,7 +411,7 @@ std::vector<SceneNode> MenuTrack::objects() const {
     std::vector<SceneNode> all;
     SceneNode track("Track");
     const auto& pieces = profile_.pieces();
-    for (size_t i = 0; i < pieces.size(); ++i) track.child(ground(pieces[i], static_cast<int>(i) + 1));
+    for (size_t i = 0; i < pieces.size(); ++i) track.child(ground(pieces[i], "Ground_" + std::to_string(i + 1)));
     all.push_back(track);
     const auto s = spawn();
     SceneNode start("StartSpawnPoint");

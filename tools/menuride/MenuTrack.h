@@ -33,6 +33,10 @@ public:
     void fireTrap(float width, float kicker, float flameHeight);
     // A flip jump: a steep kicker, a long flight over a pit and a landing slope, room to loop in the air.
     void flipJump(float kickerRise, float width);
+    // A loop-the-loop of `radius` on flat ground, ridden round nose up: a bike fast enough at its foot goes over
+    // the top upside down and comes out on the ground beyond, a backflip. Its way in and its way out overlap in
+    // the side plane, so switches at the entry and at the top turn one or the other on.
+    void loop(float radius);
     // A drop onto a shelf with a narrow pit past it, landing lower: a bike slowed down lands on the shelf,
     // rides under the beam over its far end and rolls off down to the ground beyond; a fast one flies into
     // the beam.
@@ -60,7 +64,11 @@ private:
     float y() const { return profile_.y(); }
     float groundAt(float x) const { return profile_.groundAt(x); }
     void pit(float x0, float x1, float edge, float depth);
-    SceneNode ground(const TrackProfile::Piece& p, int index) const;
+    SceneNode ground(const TrackProfile::Piece& p, const std::string& name) const;
+    SceneNode slab(const TrackProfile::Piece& p, const std::string& name, float thickness,
+                   const std::array<float, 3>& rgb) const;
+    SceneNode loopSwitch(const std::string& name, float x, float y, float height, const std::string& on,
+                         const std::string& off, bool atNewBike) const;
     SceneNode coin(const Coin& c, int index) const;
     std::string ref(const std::string& path) const { return root_ + "/" + path; }
 
