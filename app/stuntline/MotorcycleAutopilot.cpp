@@ -35,8 +35,10 @@ constexpr float groundProbe = 0.25f;
 constexpr float cruiseSpeed = 14.0f;
 // Far enough to brake from cruising speed before a shelf's edge: the brake takes about 2.5 m/s a second off.
 constexpr float shelfLookAhead = 45.0f;
-// Far enough to reach a loop's speed from cruising: a loop is ridden flat out from its run-in on.
+// Far enough to reach a loop's speed from cruising; from its run-in on a loop is ridden flat out. The fastest bike
+// arriving flat out presses its rider into the circle's foot.
 constexpr float loopLookAhead = 30.0f;
+constexpr float loopSpeed = 17.0f;
 
 // The track and what stands on it; the bike and the rider are not ground.
 int trackLayers() {
@@ -160,7 +162,7 @@ void MotorcycleAutopilot::ride() {
             hold(speed > ShelfAhead::safeSpeed + 0.5f ? -1.0f : speed > ShelfAhead::safeSpeed ? 0.0f : 1.0f, lean);
             return;
         }
-        const bool fast = speed > cruiseSpeed && !loops_.ahead(front->position().x, loopLookAhead);
+        const bool fast = speed > (loops_.ahead(front->position().x, loopLookAhead) ? loopSpeed : cruiseSpeed);
         hold(fast || lift > wheelieLimit * 2.0f ? 0.0f : 1.0f, lean);
         return;
     }
