@@ -115,7 +115,7 @@ SceneNode FrameworkMenu::panel(const std::string& name, const MenuUi::Children& 
     MenuUi::Components all{Ui::image(colour)};
     all.insert(all.end(), components.begin(), components.end());
     all.push_back(Ui::slide("Canvas/" + name, 16));
-    return Ui::ui(name, {}, MenuUi::screen, all, children, false);
+    return Ui::ui(name, {}, MenuUi::backdrop, all, children, false);
 }
 
 SceneNode FrameworkMenu::sounds() {
@@ -381,7 +381,7 @@ SceneNode FrameworkMenu::videoUnlock() {
     unlock["buttonText"] = path + "/watchVideo/Label#Text";
     unlock["LevelSelMenu"] = "Canvas/AirportMenu";
     return Ui::ui(
-        "VideoUnlockPanel", {}, MenuUi::screen,
+        "VideoUnlockPanel", {}, MenuUi::backdrop,
         {Ui::image("#000000C0"), MenuRewards::videoBridge(path, "videoUnlockLevel", "OnVideoWatched"), unlock},
         {Ui::ui("Box", {}, {700, 360}, {Ui::image("#1E3A5A")}),
          Ui::label("Info", "Watch a video to open #####", {0, 100}, {680, 60}, 28),

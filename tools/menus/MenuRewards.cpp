@@ -20,7 +20,7 @@ SceneNode prompt(const std::string& name, MenuUi::Point box, const MenuUi::Child
                  const MenuUi::Components& components = {}) {
     MenuUi::Components all{Ui::image("#000000B0")};
     all.insert(all.end(), components.begin(), components.end());
-    return Ui::ui(name, {}, MenuUi::screen, all, boxed(box, parts), false);
+    return Ui::ui(name, {}, MenuUi::backdrop, all, boxed(box, parts), false);
 }
 
 YAML::Node pulse(float amount, float frequency) {

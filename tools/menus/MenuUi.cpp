@@ -128,7 +128,9 @@ SceneNode MenuUi::canvas(const std::string& name, const Children& children) {
     YAML::Node scaler = SceneNode::component("CanvasScaler");
     scaler["uiScaleMode"] = "ScaleWithScreenSize";
     scaler["referenceResolution"] = SceneNode::list({screen.x, screen.y});
-    scaler["matchWidthOrHeight"] = SceneNode::number(0.5f);
+    // Scaled by the width: a window narrower than 16:9 (4:3, 16:10) keeps every screen's sides on it, and
+    // the screens have room above and below to spare.
+    scaler["matchWidthOrHeight"] = SceneNode::number(0.0f);
     return ui(name, {}, screen, {sorting, scaler}, children);
 }
 

@@ -20,6 +20,9 @@ public:
     using Children = std::vector<SceneNode>;
 
     static constexpr Point screen{1280.0f, 720.0f};
+    // What a screen's backdrop covers: the 16:9 screen and, as the canvas scales by the width, the room
+    // above and below it in a window as tall as 5:4.
+    static constexpr Point backdrop{1280.0f, 1024.0f};
     static constexpr Point centre{0.5f, 0.5f};
 
     static SceneNode ui(const std::string& name, Point at, Point size, const Components& components = {},

@@ -194,8 +194,8 @@ SceneNode PanelMenu::mainMenu() {
                                           .calls = {Ui::call(GM, "exitpanel")},
                                           .kiv = Ui::switchTo("Canvas/ExitPanel")})});
     return Ui::ui("MainMenu", {}, MenuUi::screen, {},
-                  {Ui::picture("ClaimImage", "#1B3550", {}, MenuUi::screen, {}, false),
-                   Ui::picture("MainMenuImage", "#17324A", {}, MenuUi::screen, {}, false),
+                  {Ui::picture("ClaimImage", "#1B3550", {}, MenuUi::backdrop, {}, false),
+                   Ui::picture("MainMenuImage", "#17324A", {}, MenuUi::backdrop, {}, false),
                    Ui::label("Title", "STUNTLINE", {0, 200}, {900, 120}, 96, "#FFD633"),
                    Ui::label("Subtitle", "BIKE STUNT TRIALS", {0, 120}, {900, 50}, 32), panel});
 }
@@ -252,7 +252,7 @@ SceneNode PanelMenu::bikeMenu() {
 // Shown on every third opening of the bike screen: every bike is the player's already.
 SceneNode PanelMenu::unlockBikesPanel() {
     const std::string path = "Canvas/BikeMenu/UnlockBikesPanel";
-    return Ui::ui("UnlockBikesPanel", {}, MenuUi::screen, {Ui::image("#000000B0")},
+    return Ui::ui("UnlockBikesPanel", {}, MenuUi::backdrop, {Ui::image("#000000B0")},
                   {Ui::ui("Box", {}, {700, 340}, {Ui::image("#1E3A5A")}),
                    Ui::label("Title", "EVERY BIKE IS YOURS", {0, 90}, {680, 60}, 40, "#FFD633"),
                    Ui::label("Hint", "Try the TITAN on the canyon run!", {0, 20}, {680, 50}, 28),
@@ -277,7 +277,7 @@ SceneNode PanelMenu::modeMenu() {
                            .kiv = Ui::switchTo(numbered("Canvas/LevelSelection", n), path),
                            .font = 36});
     };
-    return Ui::ui("ModeMenu", {}, MenuUi::screen, {Ui::image("#14283C")},
+    return Ui::ui("ModeMenu", {}, MenuUi::backdrop, {Ui::image("#14283C")},
                   {Ui::label("Header", "CHOOSE A MODE", {0, 260}, {900, 60}, 44), mode(1, "CITY RUN", -220, "#2366C8"),
                    mode(2, "CANYON RUN", 220, "#E0A030"), back("ModeBack", Ui::switchTo("Canvas/BikeMenu", path))},
                   false);
@@ -328,7 +328,7 @@ PanelMenu::Grid PanelMenu::levelGrid(int mode) {
     fields["locks" + suffix] = Ui::strings(locks);
     fields["skips" + suffix] = Ui::strings(skips);
     fields["levels" + suffix] = paths(path + "/Levels/" + prefix + "Level_", "#Button", 1, 10);
-    return {Ui::ui(numbered("LevelSelection", mode), {}, MenuUi::screen, {Ui::image("#14283C")}, children, false),
+    return {Ui::ui(numbered("LevelSelection", mode), {}, MenuUi::backdrop, {Ui::image("#14283C")}, children, false),
             fields};
 }
 
@@ -386,12 +386,12 @@ SceneNode PanelMenu::ratePanel() {
                                    .colour = "#555555",
                                    .calls = {Ui::call(GM, "closeRateUs")},
                                    .kiv = Ui::switchTo("Canvas/MainMenu", path)}));
-    return Ui::ui("RateUsPanel", {}, MenuUi::screen, {Ui::image("#000000B0")}, children, false);
+    return Ui::ui("RateUsPanel", {}, MenuUi::backdrop, {Ui::image("#000000B0")}, children, false);
 }
 
 SceneNode PanelMenu::exitPanel() {
     const std::string path = "Canvas/ExitPanel";
-    return Ui::ui("ExitPanel", {}, MenuUi::screen, {Ui::image("#000000B0")},
+    return Ui::ui("ExitPanel", {}, MenuUi::backdrop, {Ui::image("#000000B0")},
                   {Ui::ui("Box", {}, {640, 320}, {Ui::image("#1E3A5A")}),
                    Ui::label("Question", "DO YOU WANT TO QUIT?", {0, 80}, {600, 60}, 36),
                    Ui::button({.name = "ExitYes",
@@ -419,7 +419,7 @@ SceneNode PanelMenu::coins() {
 SceneNode PanelMenu::loadingOverlay() {
     YAML::Node timer = SceneNode::component("loadingscreen");
     timer["loadingBar"] = "Canvas/Loading/Bar/Fill#Image";
-    return Ui::ui("Loading", {}, MenuUi::screen, {Ui::image("#0A1420"), timer},
+    return Ui::ui("Loading", {}, MenuUi::backdrop, {Ui::image("#0A1420"), timer},
                   {Ui::label("Header", "LOADING...", {0, 60}, {600, 60}, 44),
                    Ui::bar("Bar", 0.0f, {0, -20}, {700, 30}, "#FFD633"),
                    Ui::label("Hint", "Lean back on the ramps, forward on the landings", {0, -90}, {900, 40}, 24),

@@ -38,10 +38,10 @@ constexpr float bottomBanner = 50.0f;  // a banner's height in screen pixels, ac
 // which of the canvas's screens are on the screen after each step.
 class MenuScreens : public ::testing::Test {
 protected:
-    void start(const std::string& flow) {
+    void start(const std::string& flow, int width = 1280, int height = 720) {
         ASSERT_TRUE(rt.useProfile("assets/profiles/" + flow + ".yaml"));
         rt.runtime().addModule(std::make_unique<BackKey>());
-        Screen::setResolution(1280, 720, false);  // a window of that size, which the menu keeps
+        Screen::setResolution(width, height, false);  // a window of that size, which the menu keeps
         ASSERT_TRUE(SceneManager::loadScene("MainMenu"));
         rt.stepSeconds(1.0);
         readTexts();
@@ -84,6 +84,8 @@ protected:
         }
         return shown;
     }
+    static float width() { return static_cast<float>(Screen::width()); }
+    static float height() { return static_cast<float>(Screen::height()); }
     static bool adNoticeUp() {
         return AdLoadWarning::_instance && AdLoadWarning::_instance->gameObject().activeInHierarchy();
     }
@@ -105,8 +107,8 @@ protected:
             const auto* rect = dynamic_cast<const RectTransform*>(&b->gameObject().transform());
             if (!rect) continue;
             const RectTransform::Rect r = Canvas::screenRectOf(*rect);
-            const float left = std::max(r.x, 0.0f), right = std::min(r.x + r.width, screenWidth);
-            const float bottom = std::max(r.y, 0.0f), top = std::min(r.y + r.height, screenHeight);
+            const float left = std::max(r.x, 0.0f), right = std::min(r.x + r.width, width());
+            const float bottom = std::max(r.y, 0.0f), top = std::min(r.y + r.height, height());
             if (left >= right || bottom >= top) continue;  // off the screen: slid away
             // A button that a tap still reaches somewhere must not lie partly under another button.
             bool reached = false;
@@ -125,7 +127,7 @@ protected:
         }
         for (size_t i = 0; i < shown.size(); ++i) {
             const RectTransform::Rect& a = shown[i].r;
-            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= screenWidth && a.y + a.height <= screenHeight)
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= width() && a.y + a.height <= height())
                 << shown[i].name << " reaches out of the screen";
             EXPECT_GE(a.y, bottomBanner) << shown[i].name << " lies where the bottom banner shows";
             for (size_t j = i + 1; j < shown.size(); ++j) {
@@ -223,6 +225,18 @@ TEST_F(MenuScreens, FrameworkSkyWorldShowsEveryLevelLockedAndComingSoon) {
     tap("Airport");
     EXPECT_FALSE(showing("Canvas/AirportMenu/Grid/AirportLevel_6/Lock")) << "the other worlds open as before";
     EXPECT_TRUE(showing("Canvas/AirportMenu/Grid/AirportLevel_7/Lock"));
+}
+
+// A 4:3 window keeps every button of the screens on the way to a level whole on the screen (each step
+// checks the buttons it reaches).
+TEST_F(MenuScreens, PanelButtonsStayOnA4By3Window) {
+    start("panel", 1024, 768);
+    for (const char* button : {"StartButton", "BikePlay", "Mode1"}) tap(button);
+}
+
+TEST_F(MenuScreens, FrameworkButtonsStayOnA4By3Window) {
+    start("framework", 1024, 768);
+    for (const char* button : {"Play", "Select", "Airport"}) tap(button);
 }
 
 TEST_F(MenuScreens, FrameworkEveryPopUpOpensAndCloses) {
