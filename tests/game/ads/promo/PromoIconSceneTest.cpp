@@ -138,7 +138,7 @@ TEST_F(PromoIconScreen, TheLevelSelectionAndFrameworkMenuIconsSlideClearOfTheirS
             std::vector<GameObject*> panels;
             for (const auto& o : frame.rt.runtime().objects())
                 if (o->transform().parent() && o->transform().parent()->gameObject().name() == "Canvas" &&
-                    o->getComponent<RectTransform>()->sizeDelta() == canvas)
+                    o->getComponent<RectTransform>()->sizeDelta().x == canvas.x)  // backdrops are taller
                     panels.push_back(o.get());
             for (GameObject* panel : panels) panel->setActive(panel->name() == shown);
             auto* icon = frame.rt.find<MiniADdIcon_script>("Canvas/" + shown + "/PromoIcon/MiniIcon");
