@@ -90,18 +90,21 @@ Rect rectOf(const GameObject& o) {
         {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
+// The ride's three panels and how each is opened.
+struct PanelCase {
+    const char* panel;
+    std::function<void(GamePlayManager&)> open;
+};
+const PanelCase panelCases[] = {{"RideCanvas/PausePanal", [](GamePlayManager& m) { m.Pause(); }},
+                                {"RideCanvas/CompletePanal", [](GamePlayManager& m) { m.Completed(); }},
+                                {"RideCanvas/FailPanal", [](GamePlayManager& m) { m.levelFailed(); }}};
+
 }  // namespace
 
 // Where the player looks: while the notice is up over a panel, its strip and its close button lie on the
 // screen and over none of the panel's buttons, nor the pause button.
 TEST(RideAds, TheLoadingNoticeCoversNoButtonOfThePanelsItAnnounces) {
-    struct Case {
-        const char* panel;
-        std::function<void(GamePlayManager&)> open;
-    } cases[] = {{"RideCanvas/PausePanal", [](GamePlayManager& m) { m.Pause(); }},
-                 {"RideCanvas/CompletePanal", [](GamePlayManager& m) { m.Completed(); }},
-                 {"RideCanvas/FailPanal", [](GamePlayManager& m) { m.levelFailed(); }}};
-    for (const Case& c : cases) {
+    for (const PanelCase& c : panelCases) {
         AdsRide ride("defaults: {fill: 0}");
         c.open(*ride.manager);
         ride.rt.stepFrames(2);
@@ -146,12 +149,6 @@ std::map<std::string, int> labelsCovered(const GameObject& panel) {
 // button or label of the panel lies under one, be it the big banner in either top corner or the smart
 // banner at the top or bottom (the banner is sized in screen pixels, the panel scales with the window).
 TEST(RideAds, NoBannerCoversWhatAPanelAsksThePlayerToReadOrPress) {
-    struct Case {
-        const char* panel;
-        std::function<void(GamePlayManager&)> open;
-    } cases[] = {{"RideCanvas/PausePanal", [](GamePlayManager& m) { m.Pause(); }},
-                 {"RideCanvas/CompletePanal", [](GamePlayManager& m) { m.Completed(); }},
-                 {"RideCanvas/FailPanal", [](GamePlayManager& m) { m.levelFailed(); }}};
     const std::pair<int, int> windows[] = {{1024, 768}, {1280, 720}, {1920, 1080}};
     using Size = AdMob::AdSize;
     using At = AdMob::AdPosition;
@@ -160,7 +157,7 @@ TEST(RideAds, NoBannerCoversWhatAPanelAsksThePlayerToReadOrPress) {
                                            {Size::SmartBanner, At::Top},
                                            {Size::SmartBanner, At::Bottom}};
     for (const auto& [width, height] : windows)
-        for (const Case& c : cases) {
+        for (const PanelCase& c : panelCases) {
             const std::string where = std::to_string(width) + "x" + std::to_string(height) + " " + c.panel;
             AdsRide ride("defaults: {fill: 0, latency: 0.1}\nnetworks:\n  admob:\n    banner: {fill: 1}\n");
             Screen::setResolution(width, height, true);
