@@ -99,7 +99,7 @@ json ApplyCommand::applyOne(std::size_t index, const std::string& text) const {
     const XML before = Corvaniclocal::xmltype;
     std::string cipherError;
     const std::optional<std::string> plain =
-        options_.plain ? std::optional(text) : StringCipher::tryDecrypt(text, options_.passPhrase, cipherError);
+        options_.plain ? std::optional(text) : StringCipher::tryDecryptText(text, options_.passPhrase, cipherError);
     if (index == 0) {
         CorvaneAds::temp_parsingxml(plain.value_or(""));
     } else if (!options_.plain && options_.passPhrase == AGameUtils::Cipher_Passwords) {

@@ -58,7 +58,7 @@ int decrypt(const Arguments& a) {
     if (!phrase) return fail(error);
     const auto text = TextFile::read(a.in, error);
     if (!text) return fail(error);
-    const auto plain = StringCipher::tryDecrypt(*text, *phrase, error);
+    const auto plain = StringCipher::tryDecryptText(*text, *phrase, error);
     if (!plain) return fail("cannot decrypt: " + a.in + ": " + error);
     std::cout << *plain;
     return 0;

@@ -45,10 +45,9 @@ std::optional<std::string> failure(std::string& error, const char* why) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> StringCipher::tryDecrypt(const std::string& cipherText, const std::string& passPhrase,
-                                                    std::string& error) {
+// The plain bytes, unpadded and not yet read as UTF-8.
+std::optional<std::string> plainBytes(const std::string& cipherText, const std::string& passPhrase,
+                                      std::string& error) {
     const auto decoded = Base64::decode(cipherText);
     if (!decoded) return failure(error, "not Base64 text");
     if (decoded->size() < headerSize + Rijndael256::blockSize)
@@ -60,8 +59,24 @@ std::optional<std::string> StringCipher::tryDecrypt(const std::string& cipherTex
     Rijndael256(*key).decryptCbc(std::span<const std::uint8_t, ivSize>(decoded->data() + saltSize, ivSize), body);
     const std::size_t pad = paddingOf(body);
     if (pad == 0) return failure(error, "bad padding (wrong pass phrase or damaged text)");
-    const std::string_view plain(reinterpret_cast<const char*>(body.data()), body.size() - pad);
-    return Utf8::sanitized(plain);
+    return std::string(reinterpret_cast<const char*>(body.data()), body.size() - pad);
+}
+
+}  // namespace
+
+std::optional<std::string> StringCipher::tryDecrypt(const std::string& cipherText, const std::string& passPhrase,
+                                                    std::string& error) {
+    const auto plain = plainBytes(cipherText, passPhrase, error);
+    if (!plain) return std::nullopt;
+    return Utf8::sanitized(*plain);
+}
+
+std::optional<std::string> StringCipher::tryDecryptText(const std::string& cipherText, const std::string& passPhrase,
+                                                        std::string& error) {
+    auto plain = plainBytes(cipherText, passPhrase, error);
+    if (plain && Utf8::sanitized(*plain) != *plain)
+        return failure(error, "not UTF-8 text (wrong pass phrase or damaged text)");
+    return plain;
 }
 
 std::string StringCipher::Decrypt(const std::string& cipherText, const std::string& passPhrase) {

@@ -17,4 +17,8 @@ public:
     // As Decrypt, telling why it failed.
     static std::optional<std::string> tryDecrypt(const std::string& cipherText, const std::string& passPhrase,
                                                  std::string& error);
+    // As tryDecrypt, also failing when the plain bytes are not well-formed UTF-8. A wrong pass phrase passes
+    // the padding check about once in 256 tries, and what it then gives is never text.
+    static std::optional<std::string> tryDecryptText(const std::string& cipherText, const std::string& passPhrase,
+                                                     std::string& error);
 };

@@ -128,3 +128,17 @@ TEST(StringCipher, MalformedUtf8ReadsAsReplacementCharacters) {
               "a\xEF\xBF\xBD"
               "b\xEF\xBF\xBD");
 }
+
+// What a wrong pass phrase gives when its padding happens to pass: bytes, not text.
+TEST(StringCipher, TryDecryptTextRefusesBytesThatAreNotUtf8) {
+    std::string why;
+    const std::string garbage = independentContainer(pkcs7("<\x07\xE8\x9C\x36\xC0\xAF"), passPhrase);
+    EXPECT_TRUE(StringCipher::tryDecrypt(garbage, passPhrase, why).has_value());
+    EXPECT_FALSE(StringCipher::tryDecryptText(garbage, passPhrase, why).has_value());
+    EXPECT_EQ(why, "not UTF-8 text (wrong pass phrase or damaged text)");
+
+    const std::string text = "<Root a=\"\xE2\x82\xAC\"/>";
+    EXPECT_EQ(StringCipher::tryDecryptText(independentContainer(pkcs7(text), passPhrase), passPhrase, why), text);
+    EXPECT_FALSE(StringCipher::tryDecryptText("not base64!", passPhrase, why).has_value());
+    EXPECT_EQ(why, "not Base64 text");
+}
