@@ -12,6 +12,7 @@
 
 void Camera::reflect(Reflect<Camera>& r) {
     r.field("fieldOfView", &Camera::fieldOfView_)
+        .field("widthFitAspect", &Camera::widthFitAspect_)
         .field("nearClipPlane", &Camera::nearClipPlane_)
         .field("farClipPlane", &Camera::farClipPlane_)
         .field("allowHDR", &Camera::allowHDR_)
@@ -61,6 +62,12 @@ int Camera::pixelWidth() const { return std::max(Screen::width(), 1); }
 int Camera::pixelHeight() const { return std::max(Screen::height(), 1); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
+float Camera::verticalFieldOfView() const {
+    if (widthFitAspect_ <= 0.0f) return fieldOfView_;
+    const float halfTan = std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f) * widthFitAspect_ / aspect();
+    return 2.0f * std::atan(halfTan) * Mathf::Rad2Deg;
+}
+
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
     const Matrix4x4 cameraToWorld = glm::translate(Matrix4x4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
@@ -73,7 +80,7 @@ Matrix4x4 Camera::projectionMatrix() const {
         const float w = h * aspect();
         return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane_, farClipPlane_);
     }
-    return glm::perspectiveLH_NO(fieldOfView_ * Mathf::Deg2Rad, aspect(), nearClipPlane_, farClipPlane_);
+    return glm::perspectiveLH_NO(verticalFieldOfView() * Mathf::Deg2Rad, aspect(), nearClipPlane_, farClipPlane_);
 }
 
 Vector3 Camera::worldToViewportPoint(const Vector3& world) const {
@@ -93,7 +100,7 @@ Vector3 Camera::viewportToWorldPoint(const Vector3& viewport) const {
     const float ndcY = viewport.y * 2.0f - 1.0f;
     // Half the view's extent at the given distance.
     const float halfHeight =
-        orthographic_ ? orthographicSize_ : viewport.z * std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f);
+        orthographic_ ? orthographicSize_ : viewport.z * std::tan(verticalFieldOfView() * Mathf::Deg2Rad * 0.5f);
     const Vector3 view{ndcX * halfHeight * aspect(), ndcY * halfHeight, viewport.z};
     return Vector3(glm::inverse(worldToCameraMatrix()) * Vector4(view, 1.0f));
 }

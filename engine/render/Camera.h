@@ -36,6 +36,13 @@ public:
 
     float fieldOfView() const { return fieldOfView_; }
     void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // Above 0, fieldOfView is the vertical angle at this aspect and the camera keeps the horizontal angle
+    // that gives at every other aspect, as a canvas scaled by the screen's width keeps its layout. 0 keeps
+    // the vertical angle.
+    float widthFitAspect() const { return widthFitAspect_; }
+    void setWidthFitAspect(float aspect) { widthFitAspect_ = aspect; }
+    // The vertical angle the view has now, in degrees.
+    float verticalFieldOfView() const;
     float nearClipPlane() const { return nearClipPlane_; }
     void setNearClipPlane(float distance) { nearClipPlane_ = distance; }
     float farClipPlane() const { return farClipPlane_; }
@@ -72,6 +79,7 @@ public:
 
 private:
     float fieldOfView_ = 60.0f;
+    float widthFitAspect_ = 0.0f;
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000.0f;
     bool allowHDR_ = false;

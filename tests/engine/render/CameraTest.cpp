@@ -89,3 +89,21 @@ TEST_F(CameraTest, OrthographicSizeIsHalfTheViewHeight) {
     expectNear(camera->worldToScreenPoint({10, 5, 0}), {200, 100, 10}, "top right");
     expectNear(camera->worldToScreenPoint({0, 0, 50}), {100, 50, 60}, "no perspective");
 }
+
+// Fitted to width, a point keeps its place as a share of the screen's width whatever the aspect, both ways
+// of the reference, and its picking ray goes back through it.
+TEST_F(CameraTest, AWidthFitCameraKeepsItsHorizontalViewAtEveryAspect) {
+    Camera* camera = cameraAt({0, 0, -10});
+    camera->setFieldOfView(90.0f);
+    camera->setWidthFitAspect(2.0f);
+    for (const auto& [width, height] : {std::pair{200, 100}, {200, 150}, {300, 100}}) {
+        Screen::setResolution(width, height, true);
+        const Vector3 p = camera->worldToScreenPoint({10, 5, 0});
+        EXPECT_NEAR(p.x / static_cast<float>(width), 0.75f, eps) << width << "x" << height;
+        EXPECT_NEAR(p.y - static_cast<float>(height) / 2, static_cast<float>(width) / 8, eps) << width << "x" << height;
+        expectNear(camera->screenToWorldPoint(p), {10, 5, 0}, "back through the same point");
+    }
+    camera->setWidthFitAspect(0.0f);
+    Screen::setResolution(200, 150, true);
+    EXPECT_NEAR(camera->verticalFieldOfView(), 90.0f, eps) << "off, the vertical angle holds";
+}
