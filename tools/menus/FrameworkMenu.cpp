@@ -24,6 +24,8 @@ const std::array<Character, 4> characterList{{
     {"Blaze", 5000, {0.95f, 0.65f, 0.1f}, {0.9f, 0.7f, 0.9f}, {"Sky daredevil", "Lands the longest jumps"}},
 }};
 const std::array<const char*, 3> stats{"Speed", "Control", "Nerve"};
+// Where the riders stand: in the middle of the selection screen's room right of its info panel.
+constexpr struct { float x, z; } riderSpot{2.2f, 3.0f};
 
 struct Upgrade {
     const char* row;
@@ -74,7 +76,7 @@ SceneNode popUp(const std::string& name, const std::string& colour, const MenuUi
 
 SceneNode characterModel(int index) {
     const Character& c = characterList[static_cast<size_t>(index)];
-    SceneNode model = Ui::group(numbered("Character_", index), {1.6f, -1.2f, 3.0f}, index == 0);
+    SceneNode model = Ui::group(numbered("Character_", index), {riderSpot.x, -1.15f, riderSpot.z}, index == 0);
     model.add(MenuUi::turntable(30.0f))
         .child(Ui::shape("Legs", "Cube", {0.2f, 0.2f, 0.3f}, {0.0f, 0.5f, 0.0f}, {0.45f, 1.0f, 0.3f}))
         .child(Ui::shape("Jacket", "Cube", c.colour, {0.0f, 1.35f, 0.0f}, {0.65f, 0.8f, 0.38f}))
@@ -189,6 +191,10 @@ SceneNode FrameworkMenu::stage() {
 
 SceneNode FrameworkMenu::characters() {
     SceneNode all = Ui::group("Characters");
+    // The rider turns on a stand of its own in the middle of the room the info panel leaves; the stage's
+    // floor is the main menu's and lies centred on the screen.
+    all.child(
+        Ui::shape("Stand", "Cylinder", {0.32f, 0.38f, 0.5f}, {riderSpot.x, -1.2f, riderSpot.z}, {1.8f, 0.05f, 1.8f}));
     for (int i = 0; i < static_cast<int>(characterList.size()); ++i) all.child(characterModel(i));
     return all;
 }
@@ -319,7 +325,7 @@ SceneNode FrameworkMenu::worldMenu() {
     }
     children.push_back(back("LevelSelectionBack"));
     // Below the worlds, clear of the back button; the set-up runs when the world menu first opens.
-    children.push_back(PromoIcon::frame("Canvas/LevelSelection/PromoIcon", {0.5f, 0.5f}, {420, -250}));
+    children.push_back(PromoIcon::frame("Canvas/LevelSelection/PromoIcon", {0.5f, 0.5f}, {420, -240}));
     children.push_back(PromoIcon::setUp("LevelPlayerPrefab"));
     return panel("LevelSelection", children, {select});
 }

@@ -171,6 +171,9 @@ SceneNode MenuUi::camera(const std::vector<float>& position, const std::vector<f
     place(n, position).rotated(rotation[0], rotation[1], rotation[2]);
     YAML::Node camera = SceneNode::component("Camera");
     camera["fieldOfView"] = 50;
+    // The canvases scale by width, so the 3D scene keeps its horizontal view and stays where the screens
+    // leave room for it at every aspect.
+    camera["widthFitAspect"] = SceneNode::number(16.0f / 9.0f);
     camera["backgroundColor"] = numbers(background);
     return n.add(camera).add(SceneNode::component("AudioListener"));
 }

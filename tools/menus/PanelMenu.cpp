@@ -305,7 +305,7 @@ PanelMenu::Grid PanelMenu::levelGrid(int mode) {
                                      .font = 20});
         cells.push_back(Ui::button({.name = numbered(prefix + "Level_", n),
                                     .caption = std::to_string(n),
-                                    .at = {-400.0f + col * 200.0f, 110.0f - row * 200.0f},
+                                    .at = {-400.0f + col * 200.0f, 150.0f - row * 200.0f},
                                     .size = {150, 150},
                                     .colour = "#2366C8",
                                     .calls = {Ui::call(GM, "levelSelection", n)},
@@ -332,9 +332,10 @@ PanelMenu::Grid PanelMenu::levelGrid(int mode) {
             fields};
 }
 
-// Below the grid, left of the scroll buttons; the set-up runs when the grid first opens.
+// Below the grid, left of the scroll buttons and above a bottom banner; the set-up runs when the grid first
+// opens.
 MenuUi::Children PanelMenu::levelSelectionPromo(const std::string& path) {
-    return {PromoIcon::frame(path + "/PromoIcon", {0.5f, 0.5f}, {380, -290}), PromoIcon::setUp("LevelPlayerPrefab")};
+    return {PromoIcon::frame(path + "/PromoIcon", {0.5f, 0.5f}, {380, -240}), PromoIcon::setUp("LevelPlayerPrefab")};
 }
 
 // The grid's scroll bar and its step buttons; the menu steps one bar, the first grid's.

@@ -139,9 +139,36 @@ protected:
         }
     }
 
+    RectTransform::Rect rectOf(const std::string& path) const {
+        return Canvas::screenRectOf(*rt.find<RectTransform>(path));
+    }
+    // Where the main camera shows an object's middle.
+    Vector3 shownAt(const std::string& path) const {
+        return Camera::main()->worldToScreenPoint(rt.object(path)->transform().position());
+    }
+    // Both sides of each part of a 3D model lie on the screen and behind none of these screen rectangles.
+    void expectModelShownClearOf(const std::string& model, const Names& parts,
+                                 const std::vector<RectTransform::Rect>& clearOf) const {
+        ASSERT_NE(Camera::main(), nullptr);
+        const RectTransform::Rect screen{0, 0, width(), height()};
+        for (const std::string& part : parts) {
+            const Transform& t = rt.object(model + "/" + part)->transform();
+            const float half = t.lossyScale().x * 0.5f;
+            for (const float dx : {-half, half}) {
+                const Vector3 p = Camera::main()->worldToScreenPoint(t.position() + Vector3{dx, 0, 0});
+                EXPECT_TRUE(screen.contains({p.x, p.y})) << model << " " << part << " off the screen";
+                for (const RectTransform::Rect& r : clearOf)
+                    EXPECT_FALSE(r.contains({p.x, p.y})) << model << " " << part << " behind the screen's UI";
+            }
+        }
+    }
+
     TestRuntime rt;
     std::set<std::string> unreadable;
 };
+
+// The same look at a 4:3, a 16:9 and a large window.
+class MenuScreensAt : public MenuScreens, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 const Names frameworkMain{"MainMenuPanel", "TotalCurrency"};
 const Names panelTitle{"MainMenu", "Coins"};
@@ -367,35 +394,41 @@ TEST_F(MenuScreens, PanelRiderChoiceIsOnTheBikeScreenAfterTheDailyReward) {
     EXPECT_TRUE(showing("Canvas/BikeMenu/Panel/MaleMarkers/MaleSelected_2"));
 }
 
-// On the bike screen a player sees both riders in the outfits the cards pick, clear of the cards and of the
-// bike's stats, and the bike between its arrows.
-TEST_F(MenuScreens, PanelBikeScreenShowsTheRidersClearOfItsPanelsAndTheBikeBetweenItsArrows) {
-    start("panel");
+// On the bike screen a player sees both riders in the outfits the cards pick, clear of the cards, the bike's
+// stats and the arrows, and the bike between its arrows, at 4:3, 16:9 and in a large window alike.
+TEST_P(MenuScreensAt, PanelBikeScreenShowsTheRidersClearOfItsPanelsAndTheBikeBetweenItsArrows) {
+    start("panel", GetParam().first, GetParam().second);
     tap("StartButton");
-    const Camera* camera = Camera::main();
-    ASSERT_NE(camera, nullptr);
-    const RectTransform::Rect screen{0, 0, screenWidth, screenHeight};
-    const RectTransform::Rect panels[] = {
-        Canvas::screenRectOf(*rt.find<RectTransform>("Canvas/BikeMenu/Panel")),
-        Canvas::screenRectOf(*rt.find<RectTransform>("Canvas/BikeMenu/Carousel/BikeValues_0"))};
+    const std::string carousel = "Canvas/BikeMenu/Carousel/";
+    const RectTransform::Rect prev = rectOf(carousel + "BikePrev"), next = rectOf(carousel + "BikeNext");
+    const std::vector<RectTransform::Rect> clearOf{rectOf("Canvas/BikeMenu/Panel"), rectOf(carousel + "BikeValues_0"),
+                                                   prev, next};
     for (const char* rider : {"Showroom/MaleRider", "Showroom/FemaleRider"})
-        for (const char* part : {"Helmet", "Shirt", "Legs"}) {
-            const Transform& t = rt.object(std::string(rider) + "/" + part)->transform();
-            const float half = t.lossyScale().x * 0.5f;
-            for (const float dx : {-half, half}) {
-                const Vector3 p = camera->worldToScreenPoint(t.position() + Vector3{dx, 0, 0});
-                EXPECT_TRUE(screen.contains({p.x, p.y})) << rider << " " << part << " off the screen";
-                for (const RectTransform::Rect& r : panels)
-                    EXPECT_FALSE(r.contains({p.x, p.y})) << rider << " " << part << " behind a panel";
-            }
-        }
-    const Vector3 bike = camera->worldToScreenPoint(rt.object("Showroom/Bike_0")->transform().position());
-    const RectTransform::Rect prev = Canvas::screenRectOf(*rt.find<RectTransform>("Canvas/BikeMenu/Carousel/BikePrev"));
-    const RectTransform::Rect next = Canvas::screenRectOf(*rt.find<RectTransform>("Canvas/BikeMenu/Carousel/BikeNext"));
-    EXPECT_GT(bike.x, prev.x + prev.width);
-    EXPECT_LT(bike.x, next.x);
-    EXPECT_NEAR(bike.x, (prev.x + next.x + next.width) / 2, 40.0f) << "the bike in the middle of its arrows";
+        expectModelShownClearOf(rider, {"Helmet", "Shirt", "Legs"}, clearOf);
+    const float bike = shownAt("Showroom/Bike_0").x;
+    EXPECT_GT(bike, prev.x + prev.width);
+    EXPECT_LT(bike, next.x);
+    EXPECT_NEAR(bike, (prev.x + next.x + next.width) / 2, 40.0f * width() / screenWidth)
+        << "the bike in the middle of its arrows";
 }
+
+// On the rider screen the rider stands on its stand in the middle of the room right of the info panel.
+TEST_P(MenuScreensAt, FrameworkRiderStandsInTheRoomTheInfoPanelLeaves) {
+    start("framework", GetParam().first, GetParam().second);
+    tap("Play");
+    const RectTransform::Rect info = rectOf("Canvas/PlayerSelection/InfoPanel");
+    expectModelShownClearOf("Characters/Character_0", {"Helmet", "Jacket", "Legs"},
+                            {info, rectOf("Canvas/PlayerSelection/PlayerSelectionBack")});
+    const float rider = shownAt("Characters/Character_0").x, room = (info.x + info.width + width()) / 2;
+    EXPECT_NEAR(rider, room, 20.0f * width() / screenWidth) << "the rider in the middle of the room";
+    EXPECT_NEAR(shownAt("Characters/Stand").x, rider, 2.0f) << "on its stand";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuScreensAt,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST_F(MenuScreens, PanelEveryPopUpOpensAndClosesAndTheGridScrolls) {
     start("panel");

@@ -1,5 +1,6 @@
 // The promo icons of the shipped menus as a player sees them, drawn offscreen over the demo server's icons:
-// mid-slide each lies inside the screen and covers no button, and a tap on it opens the game's store page.
+// mid-slide each lies inside the screen, above a bottom banner, and covers no button, and a tap on it opens
+// the game's store page.
 // With STUNTLINE_SHOTS set to a folder, the panel menu's frame is left there as a PNG.
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
@@ -35,8 +36,11 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Inside the screen and above the strip a bottom banner takes (50 screen pixels), where a tap meant for the
+// icon would reach the banner.
 bool inside(const Rect& r) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(Screen::width()) &&
+    constexpr float bottomBanner = 50.0f;
+    return r.x >= 0 && r.y >= bottomBanner && r.x + r.width <= static_cast<float>(Screen::width()) &&
            r.y + r.height <= static_cast<float>(Screen::height());
 }
 
