@@ -42,6 +42,8 @@ SceneNode LevelScene::camera(const WorldLevelPlans::Level& level) {
     SceneNode camera("Main Camera");
     YAML::Node lens = SceneNode::component("Camera");
     lens["fieldOfView"] = "55";
+    // A narrower screen keeps the look ahead, and the bike stays clear of the HUD's pedals, which scale by width.
+    lens["widthFitAspect"] = SceneNode::number(16.0f / 9.0f);
     lens["farClipPlane"] = "400";
     lens["clearFlags"] = "SolidColor";
     lens["backgroundColor"] = SceneNode::list({level.sky[0], level.sky[1], level.sky[2]});

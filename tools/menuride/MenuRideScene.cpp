@@ -19,6 +19,8 @@ SceneNode mainCamera() {
     SceneNode cam("Main Camera");
     YAML::Node camera = SceneNode::component("Camera");
     camera["fieldOfView"] = 55;
+    // A narrower screen keeps the look ahead, and the bike stays clear of the pads, which scale by width.
+    camera["widthFitAspect"] = SceneNode::number(16.0f / 9.0f);
     camera["farClipPlane"] = 400;
     camera["clearFlags"] = "SolidColor";
     camera["backgroundColor"] = SceneNode::list({0.55f, 0.72f, 0.9f});
@@ -34,6 +36,7 @@ SceneNode introCamera() {
     SceneNode cam("IntroCamera");
     YAML::Node camera = SceneNode::component("Camera");
     camera["fieldOfView"] = 50;
+    camera["widthFitAspect"] = SceneNode::number(16.0f / 9.0f);
     camera["farClipPlane"] = 400;
     camera["depth"] = 1;
     camera["clearFlags"] = "SolidColor";

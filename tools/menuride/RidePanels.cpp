@@ -35,6 +35,13 @@ SceneNode label(const std::string& name, std::initializer_list<float> anchor, st
     return l;
 }
 
+// A rect over the whole canvas, whatever the screen's aspect; the object's first component.
+SceneNode& overWholeCanvas(SceneNode& n) {
+    n.rect({0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    n.componentAt(0)["anchorMax"] = SceneNode::list({1.0f, 1.0f});
+    return n;
+}
+
 SceneNode button(const std::string& name, std::initializer_list<float> anchor, std::initializer_list<float> at,
                  std::initializer_list<float> size, const std::string& colour, const std::string& caption,
                  const std::string& target, const std::string& method) {
@@ -53,10 +60,7 @@ SceneNode button(const std::string& name, std::initializer_list<float> anchor, s
 SceneNode panel(const std::string& name, const std::string& component, const std::string& title,
                 const std::string& titleColour) {
     SceneNode p(name);
-    p.active(false)
-        .rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f})
-        .add(image("#000000A0"))
-        .add(SceneNode::component(component));
+    overWholeCanvas(p.active(false)).add(image("#000000A0")).add(SceneNode::component(component));
     SceneNode card("Card");
     card.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 520.0f}).add(image("#1B2A3AF0", false));
     p.child(card).child(label("Title", {0.5f, 0.5f}, {0.0f, 200.0f}, {620.0f, 80.0f}, title, 48, titleColour));
@@ -83,15 +87,13 @@ SceneNode RidePanels::build() {
     YAML::Node scaler = SceneNode::component("CanvasScaler");
     scaler["uiScaleMode"] = "ScaleWithScreenSize";
     scaler["referenceResolution"] = SceneNode::list({1280.0f, 720.0f});
-    scaler["matchWidthOrHeight"] = "0.5";
+    // By width, as the menus: at 4:3 the panels keep the 16:9 layout, with room beside the card for its
+    // native ad.
+    scaler["matchWidthOrHeight"] = SceneNode::number(0.0f);
     YAML::Node sorting = SceneNode::component("Canvas");
     sorting["sortingOrder"] = 10;
     c.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}).add(sorting).add(scaler);
-    SceneNode plate("ScorePlate");
-    plate.rect({0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 56.0f}).add(image("#0A1420B0", false));
-    c.child(plate)
-        .child(label("score text", {0.0f, 1.0f}, {170.0f, -40.0f}, {320.0f, 50.0f}, "SCORE : 0", 34, "#FFD633"))
-        .child(label("win text", {0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 90.0f}, "WELL RIDDEN!", 64))
+    c.child(label("win text", {0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 90.0f}, "WELL RIDDEN!", 64))
         .child(label("crash text", {0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 90.0f}, "CRASHED!", 64))
         .child(controls())
         .child(pausePanel())
@@ -104,30 +106,38 @@ SceneNode RidePanels::build() {
 // touched, which rides the bike as the arrow keys do; in the bike's mobile mode it reads the pictures instead.
 SceneNode RidePanels::controls() {
     SceneNode c("controls");
-    c.active(false).rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
-    c.child(
-        button("Pause", {1.0f, 1.0f}, {-64.0f, -50.0f}, {84.0f, 72.0f}, "#E8532F", "II", "GamePlayManager", "Pause"));
+    overWholeCanvas(c.active(false));
+    // The score goes with the controls: a panel's big banner takes the top corners, and the panels show
+    // the score themselves.
+    SceneNode plate("ScorePlate");
+    plate.rect({0.0f, 1.0f}, {170.0f, -40.0f}, {300.0f, 56.0f}).add(image("#0A1420B0", false));
+    c.child(plate)
+        .child(label("score text", {0.0f, 1.0f}, {170.0f, -40.0f}, {320.0f, 50.0f}, "SCORE : 0", 34, "#FFD633"))
+        .child(button("Pause", {1.0f, 1.0f}, {-64.0f, -50.0f}, {84.0f, 72.0f}, "#E8532F", "II", "GamePlayManager",
+                      "Pause"));
     SceneNode pads("mobile buttons");
-    pads.rect({0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    overWholeCanvas(pads);
+    // From the bottom corners, above a bottom banner, dark enough for their words to read over the sky; the
+    // lean pads are narrow enough that the bike's rear wheel, which the follow camera keeps at the lower left,
+    // stays right of them.
     struct Pad {
         const char* name;
         const char* caption;
-        float x;
+        float anchorX, x, width;
+        const char* colour;
         const char* axis;
         float value;
     };
-    for (const Pad& p :
-         {Pad{"left", "<", 0.0f, "Horizontal", -1.0f}, Pad{"right", ">", 170.0f, "Horizontal", 1.0f},
-          Pad{"brake", "BRAKE", -170.0f, "Vertical", -1.0f}, Pad{"throttle", "GAS", 0.0f, "Vertical", 1.0f}}) {
-        const bool leftSide = p.name[0] == 'l' || p.name[0] == 'r';
+    for (const Pad& p : {Pad{"left", "<", 0.0f, 65.0f, 100.0f, "#00000099", "Horizontal", -1.0f},
+                         Pad{"right", ">", 0.0f, 172.0f, 100.0f, "#00000099", "Horizontal", 1.0f},
+                         Pad{"brake", "BRAKE", 1.0f, -280.0f, 140.0f, "#B8321ECC", "Vertical", -1.0f},
+                         Pad{"throttle", "GAS", 1.0f, -110.0f, 140.0f, "#1E7A36CC", "Vertical", 1.0f}}) {
         YAML::Node hold = SceneNode::component("VirtualAxisButton");
         hold["axisName"] = p.axis;
         hold["axisValue"] = SceneNode::number(p.value);
         SceneNode pad(p.name);
-        pad.rect({leftSide ? 0.0f : 1.0f, 0.0f}, {leftSide ? 110.0f + p.x : -110.0f + p.x, 100.0f}, {140.0f, 140.0f})
-            .add(image("#FFFFFF40"))
-            .add(hold);
-        pad.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}, p.caption, 34));
+        pad.rect({p.anchorX, 0.0f}, {p.x, 150.0f}, {p.width, 130.0f}).add(image(p.colour)).add(hold);
+        pad.child(label("Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {p.width, 130.0f}, p.caption, 34));
         pads.child(pad);
     }
     c.child(pads);

@@ -56,8 +56,7 @@ TEST_F(ReadableTexts, EveryPanelOfTheMenuRide) {
     GameMenuManager::modeNum = 1;
     GameMenuManager::levelNum = 1;
     load("panel", "scene1");
-    expectReadable("RideCanvas");
-    for (const char* panel : {"RideCanvas/PausePanal", "RideCanvas/CompletePanal", "RideCanvas/FailPanal"})
+    for (const char* panel : {"RideCanvas/controls", "RideCanvas/PausePanal", "RideCanvas/CompletePanal", "RideCanvas/FailPanal"})
         expectReadableWith(panel);
 }
 

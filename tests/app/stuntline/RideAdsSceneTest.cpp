@@ -146,8 +146,9 @@ std::map<std::string, int> labelsCovered(const GameObject& panel) {
 }  // namespace
 
 // Where the player looks when banners are up over a ride's panel, in a 4:3, a 16:9 and a large window: no
-// button or label of the panel lies under one, be it the big banner in either top corner or the smart
-// banner at the top or bottom (the banner is sized in screen pixels, the panel scales with the window).
+// button or label of the panel, nor the HUD's score if it still shows, lies under one, be it the big banner
+// in either top corner or the smart banner at the top or bottom (the banner is sized in screen pixels, the
+// panel scales with the window).
 TEST(RideAds, NoBannerCoversWhatAPanelAsksThePlayerToReadOrPress) {
     const std::pair<int, int> windows[] = {{1024, 768}, {1280, 720}, {1920, 1080}};
     using Size = AdMob::AdSize;
@@ -182,6 +183,12 @@ TEST(RideAds, NoBannerCoversWhatAPanelAsksThePlayerToReadOrPress) {
                 for (const Rect& strip : strips)
                     EXPECT_FALSE(overlap(Canvas::screenRectOf(*b->gameObject().getComponent<RectTransform>()), strip))
                         << where << ": a banner covers " << b->gameObject().path();
+            for (const char* hud : {"ScorePlate", "score text"}) {
+                const GameObject* shown = GameObject::find(hud);
+                for (const Rect& strip : strips)
+                    EXPECT_FALSE(shown && overlap(Canvas::screenRectOf(*shown->getComponent<RectTransform>()), strip))
+                        << where << ": a banner covers the HUD's " << hud;
+            }
             const std::map<std::string, int> bannered = labelsCovered(*panel);
             for (const auto& [label, covered] : unbannered) {
                 const auto now = bannered.find(label);

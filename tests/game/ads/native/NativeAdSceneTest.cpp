@@ -167,8 +167,8 @@ TEST_F(NativeAdScreen, TheLevelCompletePanelShowsItsNativeAdBesideItsCard) {
                           Color{0x23 / 255.0f, 0x82 / 255.0f, 0x3A / 255.0f, 1}));
 }
 
-// Every native panel the scenes place lies on a 1280 x 720 screen and over none of the buttons of the screen
-// it shows on, nor of the overlays that stay up beside it.
+// Every native panel the scenes place lies on a 4:3, a 16:9 and a large screen and over none of the buttons of
+// the screen it shows on, nor of the overlays that stay up beside it.
 TEST(NativeAdPlacements, EveryPanelLiesOnTheScreenClearOfItsScreensButtons) {
     struct Case {
         const char* scene;
@@ -186,27 +186,32 @@ TEST(NativeAdPlacements, EveryPanelLiesOnTheScreenClearOfItsScreensButtons) {
          {"IngameUI/ResumeMenu/NativeAd", "IngameUI/LevelCompleteMenu/NativeAd", "IngameUI/GameOverMenu/NativeAd"},
          {}},
     };
-    for (const Case& c : cases) {
-        TestRuntime rt;
-        Screen::setResolution(1280, 720, true);
-        ASSERT_TRUE(rt.useProfile("assets/profiles/panel.yaml"));
-        ASSERT_TRUE(rt.loadScene(c.scene)) << c.scene;
-        for (const char* path : c.panels) {
-            GameObject* panel = rt.object(path);
-            ASSERT_TRUE(panel && panel->getComponent<NativeAdTest>()) << path;
-            ASSERT_TRUE(panel->transform().find(NativeAdTest::gifChildName)) << path;
-            const Rect r = rectOf(*panel);
-            EXPECT_TRUE(r.width > 0 && r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720) << path;
-            std::vector<Button*> buttons =
-                panel->transform().parent()->gameObject().getComponentsInChildren<Button>(true);
-            for (const char* other : c.alsoShown) {
-                const auto more = rt.object(other)->getComponentsInChildren<Button>(true);
-                buttons.insert(buttons.end(), more.begin(), more.end());
-            }
-            for (const Button* b : buttons) {
-                if (b->transform().isChildOf(panel->transform()) || b->getComponentInParent<NativeAdTest>()) continue;
-                EXPECT_FALSE(overlap(r, rectOf(b->gameObject()))) << path << " covers " << b->gameObject().path();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1920, 1080}})
+        for (const Case& c : cases) {
+            TestRuntime rt;
+            Screen::setResolution(width, height, true);
+            ASSERT_TRUE(rt.useProfile("assets/profiles/panel.yaml"));
+            ASSERT_TRUE(rt.loadScene(c.scene)) << c.scene;
+            for (const char* name : c.panels) {
+                const std::string path = std::to_string(width) + "x" + std::to_string(height) + " " + name;
+                GameObject* panel = rt.object(name);
+                ASSERT_TRUE(panel && panel->getComponent<NativeAdTest>()) << path;
+                ASSERT_TRUE(panel->transform().find(NativeAdTest::gifChildName)) << path;
+                const Rect r = rectOf(*panel);
+                EXPECT_TRUE(r.width > 0 && r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(width) &&
+                            r.y + r.height <= static_cast<float>(height))
+                    << path << " reaches out of the screen";
+                std::vector<Button*> buttons =
+                    panel->transform().parent()->gameObject().getComponentsInChildren<Button>(true);
+                for (const char* other : c.alsoShown) {
+                    const auto more = rt.object(other)->getComponentsInChildren<Button>(true);
+                    buttons.insert(buttons.end(), more.begin(), more.end());
+                }
+                for (const Button* b : buttons) {
+                    if (b->transform().isChildOf(panel->transform()) || b->getComponentInParent<NativeAdTest>())
+                        continue;
+                    EXPECT_FALSE(overlap(r, rectOf(b->gameObject()))) << path << " covers " << b->gameObject().path();
+                }
             }
         }
-    }
 }
