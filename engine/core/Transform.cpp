@@ -14,14 +14,31 @@ const Transform::WorldPose& Transform::world() const {
     const WorldPose* parentPose = parent_ ? &parent_->world() : nullptr;
     const std::uint64_t stamp = parentPose ? std::max(changedAt_, parentPose->chainStamp) : changedAt_;
     if (world_.valid && world_.chainStamp == stamp) return world_;
-    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(Matrix4x4(1.0f), localScale_);
-    world_.matrix = parentPose ? parentPose->matrix * local : local;
     world_.rotation = parentPose ? parentPose->rotation * localRotation_ : localRotation_;
     world_.scale = parentPose ? parentPose->scale * localScale_ : localScale_;
     world_.chainStamp = stamp;
     world_.valid = true;
     return world_;
+}
+
+const Matrix4x4& Transform::worldMatrix() const {
+    const std::uint64_t stamp = world().chainStamp;
+    if (matrix_.valid && matrix_.chainStamp == stamp) return matrix_.matrix;
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(Matrix4x4(1.0f), localScale_);
+    matrix_.matrix = parent_ ? parent_->worldMatrix() * local : local;
+    matrix_.chainStamp = stamp;
+    matrix_.valid = true;
+    return matrix_.matrix;
+}
+
+const Matrix4x4& Transform::worldInverse() const {
+    const Matrix4x4& matrix = worldMatrix();
+    if (matrix_.inverseValid && matrix_.inverseStamp == matrix_.chainStamp) return matrix_.inverse;
+    matrix_.inverse = glm::inverse(matrix);
+    matrix_.inverseStamp = matrix_.chainStamp;
+    matrix_.inverseValid = true;
+    return matrix_.inverse;
 }
 
 std::uint64_t Transform::chainChangedAt() const {
@@ -30,8 +47,12 @@ std::uint64_t Transform::chainChangedAt() const {
     return latest;
 }
 
+void Transform::watchChain() {
+    for (Transform* t = this; t; t = t->parent_) t->watched_ = true;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? Vector3(parent_->world().matrix * Vector4(localPosition_, 1.0f)) : localPosition_;
+    return parent_ ? Vector3(parent_->worldMatrix() * Vector4(localPosition_, 1.0f)) : localPosition_;
 }
 
 void Transform::setPosition(const Vector3& p) {
@@ -54,9 +75,9 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
     setRotation(q);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const { return world().matrix; }
+Matrix4x4 Transform::localToWorldMatrix() const { return worldMatrix(); }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const { return worldInverse(); }
 
 Vector3 Transform::transformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1.0f)); }
 

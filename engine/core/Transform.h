@@ -75,20 +75,34 @@ public:
     // The stamp of the latest change to this transform or any of its ancestors (pose, scale or parent):
     // it stays put while the world pose does.
     std::uint64_t chainChangedAt() const;
+    // A system mirrors this transform (physics, for a collider on it): its changes and its ancestors' count as
+    // watched from now on. Reparenting is a change of the moved transform, so the mirror looks and marks the
+    // new chain too.
+    void watchChain();
 
 private:
     friend class GameObject;
     friend class Runtime;
-    // The world pose, worked out again only after a change up the chain.
+    // The world rotation and scale, worked out again only after a change up the chain; the matrix and its
+    // inverse only when asked, since bodies written back every step rarely need them.
     struct WorldPose {
         std::uint64_t chainStamp = 0;
         bool valid = false;
-        Matrix4x4 matrix{1.0f};
         Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
         Vector3 scale{1.0f};
     };
+    struct WorldMatrix {
+        std::uint64_t chainStamp = 0;
+        bool valid = false;
+        Matrix4x4 matrix{1.0f};
+        std::uint64_t inverseStamp = 0;
+        bool inverseValid = false;
+        Matrix4x4 inverse{1.0f};
+    };
     const WorldPose& world() const;
-    void noteChange() { changedAt_ = SceneChanges::note(); }
+    const Matrix4x4& worldMatrix() const;
+    const Matrix4x4& worldInverse() const;
+    void noteChange() { changedAt_ = watched_ ? SceneChanges::note() : SceneChanges::noteUnwatched(); }
     void unlinkFromParent();
 
     Vector3 localPosition_{0.0f};
@@ -97,5 +111,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t changedAt_ = 0;
+    bool watched_ = false;
     mutable WorldPose world_;
+    mutable WorldMatrix matrix_;
 };

@@ -238,15 +238,18 @@ void BodyProxy::beforeStep() {
 void BodyProxy::pullPose() {
     Rigidbody::Inputs& in = owner_.inputs_;
     const Transform& t = owner_.transform();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
     movedByScript_ = in.movePosition || in.moveRotation;
-    const btTransform target = toBullet(in.movePosition.value_or(t.position()), in.moveRotation.value_or(t.rotation()));
+    const Vector3 targetPosition = in.movePosition.value_or(position);
+    const Quaternion targetRotation = in.moveRotation.value_or(rotation);
     in.movePosition.reset();
     in.moveRotation.reset();
     if (owner_.isKinematic_) {
         // Bullet derives the kinematic velocity from the move, so the body pushes what it meets.
-        body_->setWorldTransform(comFrame(target));
-    } else if (movedByScript_ || t.position() != writtenPosition_ || t.rotation() != writtenRotation_) {
-        teleport(target);
+        body_->setWorldTransform(comFrame(toBullet(targetPosition, targetRotation)));
+    } else if (movedByScript_ || position != writtenPosition_ || rotation != writtenRotation_) {
+        teleport(toBullet(targetPosition, targetRotation));
     }
 }
 

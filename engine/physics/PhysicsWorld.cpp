@@ -67,6 +67,7 @@ void PhysicsWorld::fixedStep(float step) {
         for (auto& c : colliders_)
             if (c->body() && c->object()) c->follow();
         syncedChanges_ = SceneChanges::count();
+        syncedWatchedChanges_ = SceneChanges::watchedCount();
     }
     breakJoints();
     contacts_->update(bullet_->dispatcher());
@@ -77,14 +78,18 @@ void PhysicsWorld::syncForQuery() {
 }
 
 void PhysicsWorld::syncStructure() {
-    // While nothing moved or changed shape since the last pass, every collider is where it was.
+    // While nothing moved or changed shape since the last pass, every collider is where it was; so it is while
+    // only transforms that carry no collider moved (a collider's transform chain is watched).
     const std::uint64_t changes = SceneChanges::count();
+    const std::uint64_t watchedChanges = SceneChanges::watchedCount();
     const bool bodyRebuilds = bodyChanges_ != syncedBodyChanges_ &&
                               std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->isDirty(); });
     const bool everyCollider = changed_ || bodyRebuilds;
-    if (everyCollider || changes != syncedChanges_) syncColliders(everyCollider);
+    if (everyCollider || (changes != syncedChanges_ && watchedChanges != syncedWatchedChanges_))
+        syncColliders(everyCollider);
     changed_ = false;
     syncedChanges_ = changes;
+    syncedWatchedChanges_ = watchedChanges;
     // Placing colliders above may have marked bodies too.
     if (bodyChanges_ != syncedBodyChanges_) syncBodies();
     // A joint keeps its constraint until its bodies come, go or are rebuilt, or its settings change.
@@ -108,6 +113,7 @@ void PhysicsWorld::syncBodies() {
 void PhysicsWorld::syncColliders(bool everyCollider) {
     for (auto& c : colliders_) {
         if (!everyCollider && c->isUnchangedSince(syncedChanges_)) continue;
+        c->owner().transform().watchChain();
         BodyProxy* body = bodyFor(c->owner());
         if (c->isStale(body))
             c->attach(body);

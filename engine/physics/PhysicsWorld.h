@@ -80,6 +80,7 @@ private:
     std::vector<WheelCollider*> wheels_;
     bool changed_ = true;
     std::uint64_t syncedChanges_ = 0;
+    std::uint64_t syncedWatchedChanges_ = 0;
     // Marks on bodies, and their count at the last pass over them.
     std::uint64_t bodyChanges_ = 0;
     std::uint64_t syncedBodyChanges_ = 0;

@@ -64,8 +64,15 @@ TEST(Transform, AWorldPoseOnceReadFollowsEveryChangeUpTheChain) {
     top.setEulerAngles({0, 0, 90});
     expectNear(leaf.position(), {0, 8, 0});
     expectNear(leaf.up(), -Vectors::right);
+    expectNear(middle.inverseTransformPoint({0, 8, 0}), {1, 0, 0});
+    leaf.setPosition({0, 11, 0});
+    expectNear(leaf.localPosition(), {2, 0, 0});
+    top.setPosition({0, 2, 0});
+    expectNear(middle.inverseTransformPoint({0, 5, 0}), {1, 0, 0});  // the cached inverse follows the chain
+    leaf.setPosition({0, 8, 0});
+    expectNear(leaf.localPosition(), {2, 0, 0});
     middle.setParent(nullptr, false);
-    expectNear(leaf.position(), {3, 0, 0});
+    expectNear(leaf.position(), {6, 0, 0});
     expectNear(leaf.up(), Vectors::up);
 }
 
