@@ -26,6 +26,8 @@ constexpr float bodyY = 0.8f;
 // thighs forward to the knees. The pieces are long enough for the hips' whole lean, either way.
 constexpr MotorcycleTemplate::Point shoulder{-0.1f, 1.72f}, elbow{-0.02f, 1.21f}, hand{0.5f, 1.22f};
 constexpr MotorcycleTemplate::Point hip{-0.3f, 1.12f}, knee{0.08f, 1.0f}, foot{-0.05f, 0.62f};
+// How far the rider's hips may sink or rise on the seat.
+constexpr float hipsTravel = 0.2f;
 constexpr std::array<float, MotorcycleTemplate::positions> speeds{62.0f, 68.0f, 74.0f, 80.0f};
 constexpr std::array<std::array<float, 3>, MotorcycleTemplate::positions> paints{
     {{0.95f, 0.55f, 0.05f}, {0.1f, 0.6f, 0.95f}, {0.2f, 0.8f, 0.3f}, {0.85f, 0.1f, 0.2f}}};
@@ -211,7 +213,12 @@ SceneNode MotorcycleTemplate::rider(const std::string& root, bool male) {
     YAML::Node hips = SceneNode::component("ConfigurableJoint");
     hips["connectedBody"] = root + "/Body#Rigidbody";
     hips["xMotion"] = "Free";
-    hips["yMotion"] = "Free";
+    // The spring alone gives way under a loop's load and lays the rider on the track: a stop holds him up.
+    hips["yMotion"] = "Limited";
+    YAML::Node stop;
+    stop["limit"] = SceneNode::number(hipsTravel);
+    stop.SetStyle(YAML::EmitterStyle::Flow);
+    hips["linearLimit"] = stop;
     for (const char* motion : {"zMotion", "angularXMotion", "angularYMotion", "angularZMotion"})
         hips[motion] = "Locked";
     hips["xDrive"] = drive(6000.0f, 300.0f);

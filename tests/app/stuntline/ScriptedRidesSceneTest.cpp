@@ -1,6 +1,6 @@
-// The shipped menu-ride bike over a flip jump as the track writer draws it, ridden with scripted input: the
-// throttle holds an approach speed, then the rider leans back from before the lip until the wheels are down
-// again, or never leans. Either way he flies and lands on his wheels; leaning back lands the nose higher.
+// The shipped menu-ride bikes on pieces of track the track writer draws, ridden with scripted input. Off a flip
+// jump a rider lands on his wheels whether he leans back or not, and leaning back lands the nose higher; into a
+// loop-the-loop at full throttle the fastest bike rides round with its rider up.
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -46,14 +46,14 @@ struct Flight {
 };
 
 // The bike of a shipped template at the start of a track the track writer draws from the start.
-class KickerRide {
+class TrackRide {
 public:
-    KickerRide(TestRuntime& rt, const std::function<void(MenuTrack&)>& draw, const std::string& bikeName) : rt_(rt) {
+    TrackRide(TestRuntime& rt, const std::function<void(MenuTrack&)>& draw, const std::string& bikeName) : rt_(rt) {
         EXPECT_TRUE(rt.useProfile("assets/profiles/panel.yaml"));
         rt.runtime().module<InputSystem>();
-        MenuTrack track("Kicker", {{0.45f, 0.62f, 0.3f}, {0.45f, 0.32f, 0.2f}, {0.2f, 0.85f, 0.95f}});
+        MenuTrack track("Piece", {{0.45f, 0.62f, 0.3f}, {0.45f, 0.32f, 0.2f}, {0.2f, 0.85f, 0.95f}});
         draw(track);
-        SceneNode root("Kicker");
+        SceneNode root("Piece");
         for (const SceneNode& o : track.objects()) root.child(o);
         YAML::Node scene;
         scene["objects"].push_back(root.node());
@@ -118,6 +118,17 @@ public:
         return f;
     }
 
+    // Full throttle and no lean until the bike is `past` metres along, crashes or `seconds` run out.
+    bool fullThrottle(float past, float seconds) {
+        Input::setVirtualAxis("Vertical", 1.0f);
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && !Motorcycle_Controller::crash; ++frame) {
+            rt_.stepFrames(1);
+            if (body_->position().x > past) break;
+        }
+        Input::clearVirtualAxis("Vertical");
+        return body_->position().x > past;
+    }
+
 private:
     float pitch() const { return std::remainder(body_->transform().eulerAngles().z, 360.0f); }
 
@@ -167,7 +178,7 @@ TEST(FlipJump, ARiderLandsOnHisWheelsLeaningBackOrNotAndLeaningLandsTheNoseHighe
             Flight flights[2];
             for (const bool lean : {false, true}) {
                 TestRuntime rt;
-                KickerRide kicker(
+                TrackRide kicker(
                     rt,
                     [&](MenuTrack& t) {
                         t.flat(60.0f);
@@ -188,5 +199,29 @@ TEST(FlipJump, ARiderLandsOnHisWheelsLeaningBackOrNotAndLeaningLandsTheNoseHighe
             EXPECT_GT(flights[1].turnedDegrees, flights[0].turnedDegrees + 2.0f)
                 << "leaning back lifts the nose in the air: " << flights[1].turnedDegrees << " against "
                 << flights[0].turnedDegrees << " degrees";
+        }
+}
+
+// Down the run-in the levels give a loop, from a short run-up and from long ones that bring the fastest bike to
+// its top speed, where the load at the loop's foot is highest.
+TEST(LoopTheLoop, AtFullThrottleEveryBikeRidesRoundWithItsRiderUp) {
+    for (const char* bike : {"panel/bike_male_0", "panel/bike_male_3"})
+        for (const float runUp : {30.0f, 90.0f, 150.0f}) {
+            SCOPED_TRACE(std::string(bike) + " after " + std::to_string(runUp) + " m");
+            TestRuntime rt;
+            // The track starts 12 m behind the bike: the loop ends 20 m past the run-up.
+            const float beyond = runUp + 30.0f;
+            TrackRide ride(
+                rt,
+                [&](MenuTrack& t) {
+                    t.flat(runUp);
+                    t.slope(20.0f, -3.0f);
+                    t.loop(4.5f);
+                    t.flat(40.0f);
+                },
+                bike);
+            EXPECT_TRUE(ride.fullThrottle(beyond, 30.0f)) << "through the loop and on";
+            EXPECT_FALSE(Motorcycle_Controller::crash);
+            EXPECT_EQ(Motorcycle_Controller::score, 100) << "once round, nose up";
         }
 }
