@@ -17,19 +17,26 @@ std::pair<int, int> key(const Collider& a, const Collider& b) {
     return x < y ? std::pair{x, y} : std::pair{y, x};
 }
 
-// One side of a broadphase pair: a collider's own object, or a body's compound.
+// One side of a broadphase pair: a collider's own object, or a body's compound. Bullet asks once per overlap
+// and step, so the tag is read here at once rather than through the proxies' lookups.
 struct Side {
-    explicit Side(const btCollisionObject& object)
-        : collider(ColliderProxy::ofObject(&object, -1)),
-          body(collider ? collider->body() : BodyProxy::ofObject(&object)),
-          trigger(collider && collider->isTrigger()) {}
+    explicit Side(const btCollisionObject& object) {
+        const int tag = object.getUserIndex();
+        if (tag == ColliderProxy::objectTag) {
+            collider = static_cast<const ColliderProxy*>(object.getUserPointer());
+            body = collider->body();
+            trigger = collider->isTrigger();
+        } else if (tag == BodyProxy::objectTag) {
+            body = static_cast<const BodyProxy*>(object.getUserPointer());
+        }
+    }
     bool moves() const { return body && !trigger && !body->owner().isKinematic(); }
     bool detects() const { return !body || body->owner().detectCollisions(); }
     bool solid() const { return collider || (body && !body->children().empty()); }
 
-    const ColliderProxy* collider;
-    const BodyProxy* body;
-    bool trigger;
+    const ColliderProxy* collider = nullptr;
+    const BodyProxy* body = nullptr;
+    bool trigger = false;
 };
 
 }  // namespace
