@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "game/menus/MenuBackButton.h"
 #include "platform/ads/AdSandbox.h"
 
@@ -22,8 +23,12 @@ constexpr std::array backButtons{"ExitNo",     "RateLater", "RateMeLater", "Welc
 
 void BackKey::beforeUpdate() {
     if (!Input::getKeyDown(KeyCode::Escape)) return;
-    // A full-screen ad is the topmost screen: the key closes it as its close button does, and only it.
-    if (auto* ads = Runtime::current().findModule<AdSandbox>(); ads && ads->closeTopmost()) return;
+    // A full-screen ad is the topmost screen: the key closes it as its close button does, and only it. The
+    // press is the ad's, so its release does not reach the screens that answer the key themselves.
+    if (auto* ads = Runtime::current().findModule<AdSandbox>(); ads && ads->closeTopmost()) {
+        Runtime::current().module<InputSystem>().consumeKey(KeyCode::Escape);
+        return;
+    }
     if (Object::findObjectOfType<MenuBackButton>()) return;
     for (const char* name : backButtons)
         if (ScreenButtons::tap(name)) return;

@@ -176,6 +176,11 @@ void InputSystem::updateAxes() {
 bool InputSystem::getKey(KeyCode key) const { return held_[slot(key)]; }
 bool InputSystem::getKeyDown(KeyCode key) const { return down_[slot(key)]; }
 bool InputSystem::getKeyUp(KeyCode key) const { return up_[slot(key)]; }
+
+void InputSystem::consumeKey(KeyCode key) {
+    const size_t k = slot(key);
+    held_[k] = down_[k] = up_[k] = false;
+}
 bool InputSystem::anyKey() const { return std::ranges::find(held_, true) != held_.end(); }
 bool InputSystem::anyKeyDown() const { return std::ranges::find(down_, true) != down_.end(); }
 

@@ -65,6 +65,9 @@ public:
     bool getKey(KeyCode key) const;
     bool getKeyDown(KeyCode key) const;
     bool getKeyUp(KeyCode key) const;
+    // Takes the key's current press from everybody else: it reads as neither pressed nor held, and its
+    // release goes unseen. For what owns the key above the game, as a full-screen ad owns the back key.
+    void consumeKey(KeyCode key);
     bool anyKey() const;
     bool anyKeyDown() const;
     Vector3 mousePosition() const { return {mouse_, 0.0f}; }

@@ -1,5 +1,7 @@
 #include "app/stuntline/BackKey.h"
 #include "engine/core/GameObject.h"
+#include "game/base/KivEvents.h"
+#include "game/menus/MenuBackButton.h"
 #include "platform/ads/AdMob.h"
 #include "platform/ads/AdSandbox.h"
 #include "tests/support/TestRuntime.h"
@@ -26,11 +28,18 @@ void back(TestRuntime& rt) {
 
 }  // namespace
 
-// The back key closes a full-screen ad as its close button does, as a phone's back key does.
+// The back key closes a full-screen ad as its close button does, as a phone's back key does; the screen
+// under the ad, which answers the key's release itself, hears nothing of that press.
 TEST(BackKeyOverAnAd, ClosesTheAdFirstAndOnlyTheAd) {
     TestRuntime rt(withLongAds());
     rt.runtime().addModule(std::make_unique<BackKey>());
     GameObject* host = rt.make("Host");
+    host->addComponent<MenuBackButton>();
+    struct Listener {
+        int presses = 0;
+        void onBack(const Sender&, const EventArgs&) { ++presses; }
+    } screen;
+    KivEvents::OnBackButtonPress.subscribe(&screen, &Listener::onBack);
     AdMob::InterstitialAd ad(*host, "u");
     std::string events;
     ad.onAdClosed = [&] { events += "closed "; };
@@ -42,6 +51,9 @@ TEST(BackKeyOverAnAd, ClosesTheAdFirstAndOnlyTheAd) {
     back(rt);
     EXPECT_TRUE(rt.ads().showing().empty());
     EXPECT_EQ(events, "closed ");
+    EXPECT_EQ(screen.presses, 0) << "the press that closed the ad went back a screen too";
     back(rt);
     EXPECT_EQ(events, "closed ") << "a second press finds no ad";
+    EXPECT_EQ(screen.presses, 1) << "the next press is the screen's";
+    KivEvents::OnBackButtonPress.unsubscribe(&screen, &Listener::onBack);
 }

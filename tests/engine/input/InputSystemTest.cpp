@@ -44,6 +44,26 @@ TEST_F(InputSystemTest, KeyIsPressedHeldAndReleasedInTheRightFrames) {
     }
 }
 
+// A consumed press reads as nothing from then on, its release included; the next press is seen again.
+TEST_F(InputSystemTest, AConsumedPressAndItsReleaseGoUnseen) {
+    input.pressKey(KeyCode::Space);
+    frame();
+    input.consumeKey(KeyCode::Space);
+    EXPECT_EQ(space(), (KeyState{false, false, false})) << "consumed in its own frame";
+    frame();
+    input.releaseKey(KeyCode::Space);
+    frame();
+    EXPECT_EQ(space(), (KeyState{false, false, false})) << "its release";
+    input.pressKey(KeyCode::Space);
+    input.releaseKey(KeyCode::Space);
+    frame();
+    input.consumeKey(KeyCode::Space);
+    EXPECT_EQ(space(), (KeyState{false, false, false})) << "pressed and released in one frame";
+    input.pressKey(KeyCode::Space);
+    frame();
+    EXPECT_EQ(space(), (KeyState{true, true, false})) << "the next press";
+}
+
 TEST_F(InputSystemTest, JoystickButtonsAndTheBackKeyFeedNamedButtons) {
     input.pressKey(KeyCode::JoystickButton0);
     input.pressKey(KeyCode::Escape);
