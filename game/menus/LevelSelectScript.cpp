@@ -38,7 +38,11 @@ void LevelSelectScript::OnButtonClick(const Sender& sender, const EventArgs&) {
     if (!world) return;
     PlayerProgress::LevelName.set(level);
     KivEvents::raise(KivEvents::PlayMenuTween, world->menu);
-    if (LoadingScene) LoadingScene->setActive(true);
+    // Backing out of the screen slides it away but leaves it active: then only its tween brings it back.
+    if (LoadingScene && LoadingScene->activeSelf())
+        KivEvents::raise(KivEvents::PlayMenuTween, LoadingScene->name());
+    else if (LoadingScene)
+        LoadingScene->setActive(true);
     // The screen that opens is the steering choice; back from it returns to the worlds.
     Menus::currentMenu = MenuStates::ControllerSelection;
     Menus::previousMenu = MenuStates::LevelSelection;

@@ -215,6 +215,11 @@ TEST_F(MenuScreens, FrameworkEveryScreenAndBackWithTheBackKeyAloneToTheQuitPromp
     EXPECT_EQ(Menus::currentMenu, MenuStates::ControllerSelection);
     back();
     EXPECT_EQ(onScreen(), Names{"LevelSelection"}) << "back from steering";
+    tap("Airport");
+    tap("AirportLevel_1");
+    EXPECT_EQ(onScreen(), Names{"ControllerSelection"}) << "a level picked again after backing out of steering";
+    back();
+    EXPECT_EQ(onScreen(), Names{"LevelSelection"});
     back();
     EXPECT_EQ(onScreen(), (Names{"PlayerSelection", "TotalCurrency"}))
         << "the balance slides back in with the worlds' back";
