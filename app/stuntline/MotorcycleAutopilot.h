@@ -13,9 +13,8 @@ class Runtime;
 // Rides the menu ride "scene1" with no one at the controls. It holds the touch layer's virtual axes as
 // a player's thumbs would: "Vertical" up for throttle, "Horizontal" to lean back or forward so that the
 // bike lands on the slope ahead, reading the bike's pose and the track by ray casts; it rides a loop-the-loop
-// flat out. It starts when the
-// intro shot hands over to the controls. After a crash it takes the failed panel's revive offer, a few
-// times a ride at most.
+// flat out. It starts when the intro shot hands over to the controls. After a crash it takes the failed panel's
+// revive offer, a few times a ride at most.
 class MotorcycleAutopilot final : public EngineModule {
 public:
     enum class Outcome { Riding, Complete, GaveUp };

@@ -39,10 +39,12 @@ void LevelSelectScript::OnButtonClick(const Sender& sender, const EventArgs&) {
     PlayerProgress::LevelName.set(level);
     KivEvents::raise(KivEvents::PlayMenuTween, world->menu);
     // Backing out of the screen slides it away but leaves it active: then only its tween brings it back.
-    if (LoadingScene && LoadingScene->activeSelf())
-        KivEvents::raise(KivEvents::PlayMenuTween, LoadingScene->name());
-    else if (LoadingScene)
-        LoadingScene->setActive(true);
+    if (LoadingScene) {
+        if (LoadingScene->activeSelf())
+            KivEvents::raise(KivEvents::PlayMenuTween, LoadingScene->name());
+        else
+            LoadingScene->setActive(true);
+    }
     // The screen that opens is the steering choice; back from it returns to the worlds.
     Menus::currentMenu = MenuStates::ControllerSelection;
     Menus::previousMenu = MenuStates::LevelSelection;

@@ -7,10 +7,9 @@
 class Motorcycle_Controller;
 
 // A trigger of the track that turns the colliders of some objects (and of their children) on and off as the
-// bike's body passes it. In the side plane a
-// loop's way in and its way out lie over each other: a switch before the loop opens the way in, one at its top
-// the way out. A switch `atNewBike` also applies itself whenever a bike is built, at the start or at a
-// checkpoint, so the loop always meets a new bike set for the way in.
+// bike's body passes it. In the side plane a loop's way in and its way out lie over each other: a switch before
+// the loop opens the way in, one at its top the way out. A switch `atNewBike` also applies itself whenever a bike is
+// built, at the start or at a checkpoint, so the loop always meets a new bike set for the way in.
 class ColliderSwitch : public MonoBehaviour {
 public:
     std::vector<Ref<GameObject>> switchOn;
